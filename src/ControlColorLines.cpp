@@ -1,0 +1,33 @@
+// Band-name lookup and band-slot redraw.
+#include "ControlColorLines.h"
+
+#include "color_lists.h"
+#include "cp1251.h"
+
+#include <string_view>
+
+int ColorIndex = 0;
+
+const std::array<QByteArray, 13> &ColorNameTable()
+{
+    static const std::array<QByteArray, 13> table = [] {
+        std::array<QByteArray, 13> names;
+        for (std::size_t i = 0; i < MultiplierColors.size(); ++i)
+            names[i + 1] = ToCp1251(MultiplierColors[i]);
+        return names;
+    }();
+    return table;
+}
+
+void FindColorIndex(const BandName &name)
+{
+    const std::string_view wanted = BandNameText(name);
+    const auto &table = ColorNameTable();
+    for (int i = 1; i <= 12; ++i) {
+        if (wanted == std::string_view(table[i].constData(), table[i].size())) {
+            ColorIndex = i;
+            return;
+        }
+    }
+    ColorIndex = 0;
+}

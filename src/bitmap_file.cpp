@@ -1,0 +1,149 @@
+// Header checks for Windows bitmap files and the decoding behind them.
+#include "bitmap_file.h"
+
+#include "kaltrin_error.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t FileHeaderSize = 14;
+constexpr std::uint32_t CoreHeaderSize = 12; // the old OS/2 header: 16-bit sizes
+enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
+
+std::uint32_t U16(QByteArrayView d, std::size_t at)
+{
+    return std::uint32_t(std::uint8_t(d[at])) | std::uint32_t(std::uint8_t(d[at + 1])) << 8;
+}
+
+std::uint32_t U32(QByteArrayView d, std::size_t at)
+{
+    return U16(d, at) | U16(d, at + 2) << 16;
+}
+
+bool KnownInfoHeaderSize(std::uint32_t size)
+{
+    switch (size) {
+    case CoreHeaderSize: case 40: case 52: case 56: case 64: case 108: case 124: return true;
+    default: return false;
+    }
+}
+
+[[noreturn]] void Fail(BitmapHeaderCheck check)
+{
+    throw KaltrinError(check == BitmapHeaderCheck::StreamReadError
+                           ? QStringLiteral("Stream read error")
+                           : QStringLiteral("Bitmap image is not valid"));
+}
+
+} // namespace
+
+BitmapHeaderCheck CheckBitmapHeaders(QByteArrayView data)
+{
+    using enum BitmapHeaderCheck;
+    const std::uint64_t size = std::uint64_t(data.size());
+    if (size == 0)
+        return Empty;
+    if (size < FileHeaderSize)
+        return StreamReadError;
+    if (data[0] != 'B' || data[1] != 'M')
+        return NotValid;
+    const std::uint64_t pixelOffset = U32(data, 10);
+
+    if (size < FileHeaderSize + 4)
+        return StreamReadError;
+    const std::uint32_t infoSize = U32(data, FileHeaderSize);
+    if (!KnownInfoHeaderSize(infoSize))
+        return NotValid;
+    if (size < FileHeaderSize + infoSize)
+        return StreamReadError;
+
+    const std::size_t info = FileHeaderSize;
+    const bool core = infoSize == CoreHeaderSize;
+    const std::int64_t width = core ? std::int64_t(U16(data, info + 4))
+                                    : std::int64_t(std::int32_t(U32(data, info + 4)));
+    const std::int64_t height = core ? std::int64_t(U16(data, info + 6))
+                                     : std::int64_t(std::int32_t(U32(data, info + 8)));
+    const std::uint32_t planes = U16(data, info + (core ? 8 : 12));
+    const std::uint32_t bitCount = U16(data, info + (core ? 10 : 14));
+    const std::uint32_t compression = core ? Rgb : U32(data, info + 16);
+    const std::uint64_t imageSize = core ? 0 : U32(data, info + 20);
+    const std::uint64_t coloursUsed = core ? 0 : U32(data, info + 32);
+
+    if (planes != 1)
+        return NotValid;
+    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 &&
+        bitCount != 32)
+        return NotValid;
+    if (width <= 0 || height == 0 || height == INT32_MIN)
+        return NotValid;
+    const bool compressionFits = compression == Rgb ||
+                                 (compression == Rle8 && bitCount == 8) ||
+                                 (compression == Rle4 && bitCount == 4) ||
+                                 (compression == BitFields && (bitCount == 16 || bitCount == 32));
+    if (!compressionFits)
+        return NotValid;
+
+    // Colour masks follow a plain 40-byte header; a palette follows the masks.
+    std::uint64_t tablesEnd = FileHeaderSize + infoSize;
+    if (compression == BitFields && infoSize == 40)
+        tablesEnd += 12;
+    if (bitCount <= 8) {
+        const std::uint64_t maxColours = 1ULL << bitCount;
+        if (coloursUsed > maxColours)
+            return NotValid;
+        tablesEnd += (coloursUsed ? coloursUsed : maxColours) * (core ? 3 : 4);
+    }
+    if (size < tablesEnd)
+        return StreamReadError;
+
+    // The pixels: every row whole for uncompressed data, the announced size for RLE.
+    const std::uint64_t rows = std::uint64_t(height < 0 ? -height : height);
+    const std::uint64_t stride = (std::uint64_t(width) * bitCount + 31) / 32 * 4;
+    std::uint64_t pixelBytes = 0;
+    if (compression == Rle8 || compression == Rle4) {
+        if (imageSize == 0)
+            return NotValid;
+        pixelBytes = imageSize;
+    } else {
+        if (rows > (UINT64_MAX / 2) / stride)
+            return StreamReadError; // more than any file can hold
+        pixelBytes = stride * rows;
+    }
+    if (pixelOffset > size || size - pixelOffset < pixelBytes)
+        return StreamReadError;
+    return Complete;
+}
+
+QImage DecodeBitmap(QByteArrayView data)
+{
+    const BitmapHeaderCheck check = CheckBitmapHeaders(data);
+    if (check == BitmapHeaderCheck::Empty)
+        return {};
+    if (check != BitmapHeaderCheck::Complete)
+        Fail(check);
+    QImage image = QImage::fromData(data, "BMP");
+    if (image.isNull())
+        Fail(BitmapHeaderCheck::NotValid);
+    return image;
+}
+
+QImage ReadBitmapFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QString reason = file.errorString();
+        while (!reason.isEmpty() && QStringView(u". \r\n").contains(reason.back()))
+            reason.chop(1);
+        throw KaltrinError(QStringLiteral("Cannot open file \"%1\". %2")
+                               .arg(QFileInfo(path).absoluteFilePath(), reason));
+    }
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        Fail(BitmapHeaderCheck::StreamReadError);
+    return DecodeBitmap(data);
+}

@@ -1,0 +1,26 @@
+// Reading one band picture: a Windows bitmap file whose headers are checked
+// here before Qt's BMP reader decodes its pixels. Every way a file can fail
+// ends in one of three messages.
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QString>
+
+enum class BitmapHeaderCheck {
+    Empty,           // 0 bytes: no picture and no error
+    Complete,        // headers sound and every announced byte present
+    StreamReadError, // shorter than its headers or than the pixels they announce
+    NotValid,        // not a bitmap, or one that cannot be drawn
+};
+
+// Looks at the file and info headers only; allocates nothing for the image.
+BitmapHeaderCheck CheckBitmapHeaders(QByteArrayView data);
+
+// The picture held by `data`, a null image for 0 bytes; throws KaltrinError
+// "Stream read error" or "Bitmap image is not valid".
+QImage DecodeBitmap(QByteArrayView data);
+
+// Opens and decodes the file at `path`; throws KaltrinError with
+// 'Cannot open file "<absolute path>". <reason>' when it cannot be opened.
+QImage ReadBitmapFile(const QString &path);

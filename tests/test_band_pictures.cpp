@@ -1,0 +1,258 @@
+// Loading of band picture files: every outcome with a small file the test
+// writes, the stop at the first failing file, and the committed pictures.
+#include "bitmap_file.h"
+#include "color_bitmaps.h"
+#include "color_lists.h"
+#include "kaltrin_error.h"
+#include "test_support.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+QByteArray SavedBmp(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "BMP"));
+    return bytes;
+}
+
+QByteArray Bmp24()
+{
+    QImage image(16, 62, QImage::Format_RGB888);
+    image.fill(QColor(200, 10, 10));
+    return SavedBmp(image);
+}
+
+QByteArray Bmp8Palette()
+{
+    QImage image(7, 5, QImage::Format_Indexed8);
+    image.setColorTable({qRgb(0, 0, 0), qRgb(0, 200, 0), qRgb(250, 250, 250)});
+    image.fill(1);
+    return SavedBmp(image);
+}
+
+QByteArray Patched(QByteArray bytes, int at, QByteArray with)
+{
+    bytes.replace(at, with.size(), with);
+    return bytes;
+}
+
+QByteArray Le16(quint16 v) { QByteArray b(2, '\0'); qToLittleEndian(v, b.data()); return b; }
+QByteArray Le32(quint32 v) { QByteArray b(4, '\0'); qToLittleEndian(v, b.data()); return b; }
+
+// A 40-byte-header bitmap that announces a 60000x60000 24-bit image.
+QByteArray HugeAnnounced()
+{
+    QByteArray b = Bmp24().left(54);
+    b = Patched(b, 18, Le32(60000));
+    return Patched(b, 22, Le32(60000)) + QByteArray(100, '\x7F');
+}
+
+enum class Outcome { Picture, Empty, StreamRead, NotValid };
+
+struct FileCase {
+    const char *id;
+    QByteArray (*bytes)();
+    Outcome outcome;
+    QSize size;
+};
+
+void PrintTo(const FileCase &c, std::ostream *os) { *os << c.id; }
+
+class PictureFile : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(PictureFile, EndsInAPictureOrOneMessage)
+{
+    const FileCase &c = GetParam();
+    ScopedWorkingFolder folder;
+    folder.write(QStringLiteral("picture.bmp"), c.bytes());
+    QString message;
+    QImage image;
+    try {
+        image = ReadBitmapFile(QStringLiteral("picture.bmp"));
+    } catch (const KaltrinError &e) {
+        message = e.message();
+    }
+    switch (c.outcome) {
+    case Outcome::Picture:
+        EXPECT_EQ(message, QString());
+        EXPECT_EQ(image.size(), c.size);
+        break;
+    case Outcome::Empty:
+        EXPECT_EQ(message, QString());
+        EXPECT_TRUE(image.isNull());
+        break;
+    case Outcome::StreamRead:
+        EXPECT_EQ(message, QStringLiteral("Stream read error"));
+        break;
+    case Outcome::NotValid:
+        EXPECT_EQ(message, QStringLiteral("Bitmap image is not valid"));
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PictureFile, ::testing::Values(
+    FileCase{"valid_24_bit", Bmp24, Outcome::Picture, QSize(16, 62)},
+    FileCase{"valid_8_bit_palette", Bmp8Palette, Outcome::Picture, QSize(7, 5)},
+    FileCase{"zero_bytes", [] { return QByteArray(); }, Outcome::Empty, {}},
+    FileCase{"one_byte", [] { return QByteArray("B"); }, Outcome::StreamRead, {}},
+    FileCase{"thirteen_bytes_not_bm", [] { return QByteArray(13, 'x'); }, Outcome::StreamRead, {}},
+    FileCase{"file_header_only", [] { return Bmp24().left(14); }, Outcome::StreamRead, {}},
+    FileCase{"info_header_cut", [] { return Bmp24().left(40); }, Outcome::StreamRead, {}},
+    FileCase{"pixels_cut_short", [] { return Bmp24().chopped(10); }, Outcome::StreamRead, {}},
+    FileCase{"palette_cut_short", [] { return Bmp8Palette().left(60); }, Outcome::StreamRead, {}},
+    FileCase{"huge_image_small_file", HugeAnnounced, Outcome::StreamRead, {}},
+    FileCase{"wrong_magic", [] { return Patched(Bmp24(), 0, "MB"); }, Outcome::NotValid, {}},
+    FileCase{"text_file", [] { return QByteArray("this is not a picture at all"); }, Outcome::NotValid, {}},
+    FileCase{"two_planes", [] { return Patched(Bmp24(), 26, Le16(2)); }, Outcome::NotValid, {}},
+    FileCase{"zero_planes", [] { return Patched(Bmp24(), 26, Le16(0)); }, Outcome::NotValid, {}},
+    FileCase{"odd_bit_count", [] { return Patched(Bmp24(), 28, Le16(7)); }, Outcome::NotValid, {}},
+    FileCase{"zero_width", [] { return Patched(Bmp24(), 18, Le32(0)); }, Outcome::NotValid, {}},
+    FileCase{"unknown_header_size", [] { return Patched(Bmp24(), 14, Le32(33)); }, Outcome::NotValid, {}},
+    FileCase{"jpeg_compression", [] { return Patched(Bmp24(), 30, Le32(4)); }, Outcome::NotValid, {}}),
+    [](const auto &info) { return std::string(info.param.id); });
+
+TEST(PictureFile, MissingFileNamesItsFullPathAndTheReason)
+{
+    ScopedWorkingFolder folder;
+    try {
+        ReadBitmapFile(QStringLiteral("color lines/b_black.bmp"));
+        FAIL() << "no error";
+    } catch (const KaltrinError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Cannot open file \"%1/color lines/b_black.bmp\". No such file or directory")
+                                   .arg(QDir(folder.path()).canonicalPath()));
+    }
+}
+
+TEST(PictureFile, AFolderInPlaceOfTheFileCannotBeOpened)
+{
+    ScopedWorkingFolder folder;
+    QDir().mkpath(QStringLiteral("color lines/b_red.bmp"));
+    try {
+        ReadBitmapFile(QStringLiteral("color lines/b_red.bmp"));
+        FAIL() << "no error";
+    } catch (const KaltrinError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Cannot open file \"")));
+        EXPECT_FALSE(e.message().endsWith(u'.'));
+    }
+}
+
+// Which pictures are loaded after LoadColorBitmaps, and the message it threw.
+QString LoadAll(ColorBitmapArray &bitmaps)
+{
+    try {
+        LoadColorBitmaps(bitmaps);
+    } catch (const KaltrinError &e) {
+        return e.message();
+    }
+    return {};
+}
+
+TEST(LoadColorBitmaps, LoadsAllTwelve)
+{
+    ScopedWorkingFolder folder;
+    folder.copyBandPictures();
+    ColorBitmapArray bitmaps;
+    EXPECT_EQ(LoadAll(bitmaps), QString());
+    EXPECT_TRUE(bitmaps[0].isNull());
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_EQ(bitmaps[i].size(), QSize(16, 62)) << i;
+}
+
+TEST(LoadColorBitmaps, StopsAtTheFirstFailingFile)
+{
+    ScopedWorkingFolder folder;
+    folder.copyBandPictures();
+    QFile::remove(QStringLiteral("color lines/b_black.bmp"));
+    ColorBitmapArray bitmaps;
+    bitmaps.fill(QPixmap(2, 2)); // whatever was there before is emptied
+    EXPECT_TRUE(LoadAll(bitmaps).startsWith(QStringLiteral("Cannot open file")));
+    EXPECT_FALSE(bitmaps[1].isNull());
+    EXPECT_FALSE(bitmaps[2].isNull());
+    for (int i = 3; i <= 12; ++i)
+        EXPECT_TRUE(bitmaps[i].isNull()) << i;
+}
+
+TEST(LoadColorBitmaps, EmptyFileLeavesOnlyItsPictureEmpty)
+{
+    ScopedWorkingFolder folder;
+    folder.copyBandPictures();
+    folder.write(QStringLiteral("color lines/b_red.bmp"), {});
+    ColorBitmapArray bitmaps;
+    EXPECT_EQ(LoadAll(bitmaps), QString());
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_EQ(bitmaps[i].isNull(), i == 5) << i;
+}
+
+// What the paint of each committed picture must look like: a hue range for
+// the colours, a brightness range for the greys.
+struct Paint {
+    int hueFrom, hueTo;   // degrees; -1 for an achromatic paint
+    int valueFrom, valueTo;
+};
+
+const std::array<Paint, 13> Paints = {{
+    {},
+    {-1, -1, 150, 230},  // silver
+    {35, 55, 140, 255},  // gold
+    {-1, -1, 0, 60},     // black
+    {10, 40, 60, 150},   // brown
+    {-15, 15, 150, 255}, // red
+    {20, 40, 200, 255},  // orange
+    {45, 65, 200, 255},  // yellow
+    {90, 160, 90, 255},  // green
+    {200, 250, 150, 255}, // blue
+    {260, 300, 120, 255}, // violet
+    {-1, -1, 90, 160},   // grey
+    {-1, -1, 220, 255},  // white
+}};
+
+// The committed pictures: uncompressed 24-bit, 16x62, each painted in the
+// colour its name says (averaged over the rows every slot shows).
+TEST(CommittedPictures, AreTheBandsTheProgramExpects)
+{
+    for (int i = 1; i <= 12; ++i) {
+        SCOPED_TRACE(ColorPictureFiles[i]);
+        QFile file(QStringLiteral(KALTRIN_SOURCE_DIR "/") + QLatin1StringView(ColorPictureFiles[i]));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        ASSERT_EQ(CheckBitmapHeaders(bytes), BitmapHeaderCheck::Complete);
+        EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), 24);
+        EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 30), 0u);
+        const QImage image = DecodeBitmap(bytes);
+        ASSERT_EQ(image.size(), QSize(16, 62));
+
+        double r = 0, g = 0, b = 0;
+        for (int y = 0; y < 46; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                r += c.red(); g += c.green(); b += c.blue();
+            }
+        const double n = 46 * 16;
+        const QColor mean(int(r / n), int(g / n), int(b / n));
+        const Paint &paint = Paints[std::size_t(i)];
+        EXPECT_GE(mean.value(), paint.valueFrom);
+        EXPECT_LE(mean.value(), paint.valueTo);
+        if (paint.hueFrom == -1) {
+            EXPECT_LT(mean.hsvSaturationF(), 0.12);
+        } else {
+            int hue = mean.hsvHue();
+            if (hue > 180 && paint.hueFrom < 0)
+                hue -= 360;
+            EXPECT_GT(mean.hsvSaturationF(), 0.4);
+            EXPECT_GE(hue, paint.hueFrom);
+            EXPECT_LE(hue, paint.hueTo);
+        }
+    }
+}
+
+} // namespace

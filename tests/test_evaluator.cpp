@@ -1,0 +1,203 @@
+// The evaluation library through its C interface: the colour code in all
+// three band-count modes, its messages, the flags and the result capacity.
+#include "Kaltrin_Library_2.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace {
+
+std::string Cp(const char *utf8)
+{
+    QStringEncoder encoder("windows-1251");
+    return QByteArray(encoder.encode(QString::fromUtf8(utf8))).toStdString();
+}
+
+std::string Utf8(std::string_view cp1251)
+{
+    QStringDecoder decoder("windows-1251");
+    return QString(decoder.decode(QByteArrayView(cp1251.data(), qsizetype(cp1251.size()))))
+        .toStdString();
+}
+
+enum Mode { None, Four, Five, Six, FourAndFive };
+
+struct Case {
+    const char *id;
+    Mode mode;
+    std::array<const char *, 6> bands; // UTF-8; nullptr and "" are both empty
+    const char *expected;
+};
+
+std::string Evaluated(Mode mode, const std::array<const char *, 6> &bands)
+{
+    std::array<BandName, 6> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        StoreBandName(names[i], bands[i] ? Cp(bands[i]) : std::string());
+    BandName result{};
+    GetResistNominal(&names[0], &names[1], &names[2], &names[3], &names[4], &names[5],
+                     mode == Four || mode == FourAndFive, mode == Five || mode == FourAndFive,
+                     mode == Six, &result, 255);
+    return Utf8(BandNameText(result));
+}
+
+void PrintTo(const Case &c, std::ostream *os) { *os << c.id; }
+
+class NominalText : public ::testing::TestWithParam<Case> {};
+
+TEST_P(NominalText, IsTheColourCodesReading)
+{
+    const Case &c = GetParam();
+    EXPECT_EQ(Evaluated(c.mode, c.bands), c.expected);
+}
+
+const Case Values[] = {
+    {"four_4k7", Four, {"Жёлтый", "Фиолетовый", "Красный", "Золотистый"}, "4,7 кОм ±5%"},
+    {"four_100", Four, {"Коричневый", "Чёрный", "Коричневый", "Коричневый"}, "100 Ом ±1%"},
+    {"four_silver_multiplier", Four, {"Коричневый", "Чёрный", "Серебристый", "Серебристый"}, "0,1 Ом ±10%"},
+    {"four_gold_multiplier", Four, {"Коричневый", "Чёрный", "Золотистый", "Золотистый"}, "1 Ом ±5%"},
+    {"four_22_red", Four, {"Красный", "Красный", "Чёрный", "Красный"}, "22 Ом ±2%"},
+    {"four_990_below_kilo", Four, {"Белый", "Белый", "Коричневый", "Зелёный"}, "990 Ом ±0,5%"},
+    {"four_1k_boundary", Four, {"Коричневый", "Чёрный", "Красный", "Голубой"}, "1 кОм ±0,25%"},
+    {"four_2k2", Four, {"Красный", "Красный", "Красный", "Фиолетовый"}, "2,2 кОм ±0,1%"},
+    {"four_1M_boundary", Four, {"Коричневый", "Чёрный", "Зелёный", "Серый"}, "1 МОм ±0,05%"},
+    {"four_470k", Four, {"Жёлтый", "Фиолетовый", "Жёлтый", "Золотистый"}, "470 кОм ±5%"},
+    {"four_33k", Four, {"Оранжевый", "Оранжевый", "Оранжевый", "Золотистый"}, "33 кОм ±5%"},
+    {"four_100M", Four, {"Коричневый", "Чёрный", "Фиолетовый", "Коричневый"}, "100 МОм ±1%"},
+    {"four_1G_boundary", Four, {"Коричневый", "Чёрный", "Серый", "Коричневый"}, "1 ГОм ±1%"},
+    {"four_82G", Four, {"Серый", "Красный", "Белый", "Коричневый"}, "82 ГОм ±1%"},
+    {"four_15M", Four, {"Коричневый", "Зелёный", "Голубой", "Серебристый"}, "15 МОм ±10%"},
+    {"five_47_5", Five, {"Жёлтый", "Фиолетовый", "Зелёный", "Золотистый", "Зелёный"}, "47,5 Ом ±0,5%"},
+    {"five_largest", Five, {"Белый", "Белый", "Белый", "Белый", "Серый"}, "999 ГОм ±0,05%"},
+    {"five_1k", Five, {"Коричневый", "Чёрный", "Чёрный", "Коричневый", "Коричневый"}, "1 кОм ±1%"},
+    {"five_1_06_ohm", Five, {"Коричневый", "Чёрный", "Голубой", "Серебристый", "Голубой"}, "1,06 Ом ±0,25%"},
+    {"five_10_2k", Five, {"Коричневый", "Чёрный", "Красный", "Красный", "Красный"}, "10,2 кОм ±2%"},
+    {"five_4_99M", Five, {"Жёлтый", "Белый", "Белый", "Жёлтый", "Коричневый"}, "4,99 МОм ±1%"},
+    {"five_1_01G", Five, {"Коричневый", "Чёрный", "Коричневый", "Фиолетовый", "Коричневый"}, "1,01 ГОм ±1%"},
+    {"six_4k7_100ppm", Six, {"Жёлтый", "Фиолетовый", "Чёрный", "Коричневый", "Коричневый", "Коричневый"}, "4,7 кОм ±1%, ТКС ±100 ppm/°C"},
+    {"six_white_1ppm", Six, {"Красный", "Красный", "Чёрный", "Чёрный", "Красный", "Белый"}, "220 Ом ±2%, ТКС ±1 ppm/°C"},
+    {"six_blue_10ppm", Six, {"Коричневый", "Чёрный", "Чёрный", "Оранжевый", "Фиолетовый", "Голубой"}, "100 кОм ±0,1%, ТКС ±10 ppm/°C"},
+    {"four_ignores_unused", Four, {"Коричневый", "Чёрный", "Коричневый", "Коричневый", "мусор", "Зелёный"}, "100 Ом ±1%"},
+};
+INSTANTIATE_TEST_SUITE_P(Values, NominalText, ::testing::ValuesIn(Values),
+                         [](const auto &info) { return std::string(info.param.id); });
+
+const Case Messages[] = {
+    {"all_empty", Four, {}, "Не выбран цвет первой полосы"},
+    {"second_empty", Four, {"Красный", "", "Красный", "Золотистый"}, "Не выбран цвет второй полосы"},
+    {"only_first", Four, {"Красный"}, "Не выбран цвет второй полосы"},
+    {"black_first", Four, {"Чёрный", "Красный", "Красный", "Золотистый"}, "Недопустимый цвет первой полосы"},
+    {"gold_digit", Four, {"Красный", "Золотистый", "Красный", "Золотистый"}, "Недопустимый цвет второй полосы"},
+    {"black_with_e", Four, {"Красный", "Красный", "Черный", "Золотистый"}, "Недопустимый цвет третьей полосы"},
+    {"orange_tolerance", Four, {"Красный", "Красный", "Красный", "Оранжевый"}, "Недопустимый цвет четвёртой полосы"},
+    {"small_letter", Four, {"красный", "Красный", "Красный", "Золотистый"}, "Недопустимый цвет первой полосы"},
+    {"first_fault_wins", Four, {"Чёрный", "", "", ""}, "Недопустимый цвет первой полосы"},
+    {"five_silver_third_digit", Five, {"Красный", "Красный", "Серебристый", "Красный", "Золотистый"}, "Недопустимый цвет третьей полосы"},
+    {"five_white_tolerance", Five, {"Красный", "Красный", "Красный", "Красный", "Белый"}, "Недопустимый цвет пятой полосы"},
+    {"five_fifth_empty", Five, {"Красный", "Красный", "Красный", "Красный"}, "Не выбран цвет пятой полосы"},
+    {"six_sixth_empty", Six, {"Красный", "Красный", "Красный", "Красный", "Золотистый"}, "Не выбран цвет шестой полосы"},
+    {"six_green_coefficient", Six, {"Красный", "Красный", "Красный", "Красный", "Золотистый", "Зелёный"}, "Недопустимый цвет шестой полосы"},
+    {"no_flag", None, {"Красный", "Красный", "Красный", "Золотистый"}, "Не выбрано количество полос"},
+    {"two_flags", FourAndFive, {"Красный", "Красный", "Красный", "Золотистый"}, "Не выбрано количество полос"},
+};
+INSTANTIATE_TEST_SUITE_P(Messages, NominalText, ::testing::ValuesIn(Messages),
+                         [](const auto &info) { return std::string(info.param.id); });
+
+std::array<BandName, 6> FourBandNames()
+{
+    std::array<BandName, 6> names{};
+    const char *bands[] = {"Жёлтый", "Фиолетовый", "Красный", "Золотистый"};
+    for (int i = 0; i < 4; ++i)
+        StoreBandName(names[i], Cp(bands[i]));
+    return names;
+}
+
+TEST(Flags, OnlyTheLowByteCounts)
+{
+    const auto n = FourBandNames();
+    BandName result{};
+    GetResistNominal(&n[0], &n[1], &n[2], &n[3], &n[4], &n[5], 0xABCDEF01u, 0xFFFFFF00u,
+                     0x12345600u, &result, 255);
+    EXPECT_EQ(Utf8(BandNameText(result)), "4,7 кОм ±5%");
+}
+
+struct Guarded {
+    BandName result;
+    unsigned char guard[64];
+};
+
+TEST(Capacity, TextIsCutAndNothingWrittenPastIt)
+{
+    const auto n = FourBandNames();
+    for (int32_t capacity : {0, 1, 5, 10}) {
+        Guarded g;
+        std::memset(&g, 0xA5, sizeof g);
+        GetResistNominal(&n[0], &n[1], &n[2], &n[3], &n[4], &n[5], 1, 0, 0, &g.result, capacity);
+        EXPECT_EQ(g.result.length, capacity);
+        EXPECT_EQ(BandNameText(g.result), Cp("4,7 кОм ±5%").substr(0, std::size_t(capacity)));
+        for (std::size_t i = std::size_t(capacity); i < sizeof g.result.text; ++i)
+            ASSERT_EQ(static_cast<unsigned char>(g.result.text[i]), 0xA5) << "capacity " << capacity;
+    }
+}
+
+TEST(Capacity, OutOfRangeIsClamped)
+{
+    const auto n = FourBandNames();
+    Guarded g;
+    std::memset(&g, 0xA5, sizeof g);
+    GetResistNominal(&n[0], &n[1], &n[2], &n[3], &n[4], &n[5], 1, 0, 0, &g.result, -7);
+    EXPECT_EQ(g.result.length, 0);
+    EXPECT_EQ(g.result.text[0], char(0xA5));
+    GetResistNominal(&n[0], &n[1], &n[2], &n[3], &n[4], &n[5], 1, 0, 0, &g.result, 100000);
+    EXPECT_EQ(Utf8(BandNameText(g.result)), "4,7 кОм ±5%");
+    for (unsigned char byte : g.guard)
+        ASSERT_EQ(byte, 0xA5);
+}
+
+TEST(Robustness, RandomNamesAndFlagsGiveABoundedAnswer)
+{
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const auto known = FourBandNames();
+    for (int round = 0; round < 20000; ++round) {
+        std::array<BandName, 6> names{};
+        for (BandName &name : names) {
+            if (byte(random) < 64) {
+                name = known[std::size_t(byte(random) % 4)];
+                continue;
+            }
+            // Any length byte with any bytes behind it, the whole buffer filled.
+            for (char &c : name.text)
+                c = char(byte(random));
+            name.length = static_cast<unsigned char>(byte(random) % 16 == 0 ? byte(random) : byte(random) % 12);
+        }
+        const auto before = names;
+        Guarded g;
+        std::memset(&g, 0xA5, sizeof g);
+        const int32_t capacity = byte(random) - 20;
+        GetResistNominal(&names[0], &names[1], &names[2], &names[3], &names[4], &names[5],
+                         uint32_t(random()), uint32_t(random()), uint32_t(random()), &g.result,
+                         capacity);
+        ASSERT_LE(int(g.result.length), std::max(0, std::min(capacity, 255)));
+        ASSERT_EQ(std::memcmp(&before, &names, sizeof names), 0) << "names must stay unchanged";
+        for (unsigned char b : g.guard)
+            ASSERT_EQ(b, 0xA5);
+    }
+}
+
+TEST(Robustness, NullNamesAreEmpty)
+{
+    BandName result{};
+    GetResistNominal(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 1, 0, 0, &result, 255);
+    EXPECT_EQ(Utf8(BandNameText(result)), "Не выбран цвет первой полосы");
+    GetResistNominal(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 1, 0, 0, nullptr, 255);
+}
+
+} // namespace
