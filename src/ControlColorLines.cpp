@@ -4,6 +4,10 @@
 #include "color_lists.h"
 #include "cp1251.h"
 
+#include "kaltrin_unit.h"
+
+#include <QLabel>
+
 #include <string_view>
 
 int ColorIndex = 0;
@@ -30,4 +34,23 @@ void FindColorIndex(const BandName &name)
         }
     }
     ColorIndex = 0;
+}
+
+void DrawColorLines(TForm1 &form)
+{
+    const auto bandSlots = form.BandSlots();
+    for (int k = 1; k <= 6; ++k) {
+        FindColorIndex(form.BandNames[k]);
+        QLabel *slot = bandSlots[std::size_t(k - 1)];
+        if (ColorIndex >= 1 && ColorIndex <= 12)
+            slot->setPixmap(form.ColorBitmaps[std::size_t(ColorIndex)]);
+        else
+            slot->clear();
+    }
+}
+
+void DrawColorLines()
+{
+    if (Form1 != nullptr)
+        DrawColorLines(*Form1);
 }

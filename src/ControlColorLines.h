@@ -18,3 +18,11 @@ extern int ColorIndex;
 // Sets ColorIndex to the first index whose name equals `name` byte for byte,
 // or to 0 when none does.
 void FindColorIndex(const BandName &name);
+
+class TForm1;
+
+// Redraws the six band slots of `form` from its stored band names: each slot
+// gets a copy of its colour's picture, or none. Hidden slots are redrawn too.
+void DrawColorLines(TForm1 &form);
+// The same for the program's main window Form1.
+void DrawColorLines();

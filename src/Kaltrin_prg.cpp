@@ -1,11 +1,12 @@
-// Program entry.
-#include "cp1251.h"
+// Program entry: the application object, the windows, the message loop.
+#include "kaltrin_startup.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    RequireCp1251Codec();
-    return 0;
+    if (!KaltrinStart())
+        return 1;
+    return app.exec();
 }

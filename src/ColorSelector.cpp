@@ -1,0 +1,178 @@
+// The colour selector's completion and change notification.
+#include "ColorSelector.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QStyledItemDelegate>
+
+#include <limits>
+
+namespace {
+
+constexpr int VisibleEntries = 8;
+constexpr int EntryHeight = 13;
+
+// List entries of a fixed height.
+class EntryDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), EntryHeight};
+    }
+};
+
+// Runs a change of the program's own without it counting as the user's.
+class SelfEditScope {
+public:
+    explicit SelfEditScope(bool &flag) : Flag(flag), Previous(flag) { Flag = true; }
+    ~SelfEditScope() { Flag = Previous; }
+    SelfEditScope(const SelfEditScope &) = delete;
+    SelfEditScope &operator=(const SelfEditScope &) = delete;
+
+private:
+    bool &Flag;
+    bool Previous;
+};
+
+} // namespace
+
+ColorSelector::ColorSelector(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(VisibleEntries);
+    setItemDelegate(new EntryDelegate(this));
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    // QComboBox would pick an entry matching the field on Enter or when the
+    // field loses the focus; here only the user picks.
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &ColorSelector::OnUserEdit);
+    connect(this, &QComboBox::activated, this, &ColorSelector::OnPicked);
+}
+
+void ColorSelector::SetList(std::span<const QStringView> entries)
+{
+    SelfEditScope self(SelfEdit);
+    const QString field = currentText();
+    clear();
+    for (QStringView entry : entries)
+        addItem(entry.toString());
+    setCurrentIndex(-1);
+    lineEdit()->setText(field);
+}
+
+void ColorSelector::SelectNone()
+{
+    SetIndexKeepingField(-1);
+}
+
+void ColorSelector::SetFieldText(const QString &text)
+{
+    SelfEditScope self(SelfEdit);
+    lineEdit()->setText(text);
+}
+
+QString ColorSelector::SelectedText() const
+{
+    return currentIndex() >= 0 ? itemText(currentIndex()) : QString();
+}
+
+void ColorSelector::SetIndexKeepingField(int index)
+{
+    if (index == currentIndex())
+        return;
+    SelfEditScope self(SelfEdit);
+    QLineEdit *field = lineEdit();
+    const QString text = field->text();
+    const int cursor = field->cursorPosition();
+    const int selectionStart = field->selectionStart();
+    const int selectionLength = field->selectionLength();
+    setCurrentIndex(index);
+    field->setText(text);
+    if (selectionStart >= 0 && selectionLength > 0) {
+        // Keep the caret where it was, at either end of the highlight.
+        if (cursor == selectionStart)
+            field->setSelection(selectionStart + selectionLength, -selectionLength);
+        else
+            field->setSelection(selectionStart, selectionLength);
+    } else {
+        field->setCursorPosition(cursor);
+    }
+}
+
+void ColorSelector::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        event->ignore();
+        return;
+    case Qt::Key_Backspace: {
+        {
+            SelfEditScope self(SelfEdit);
+            lineEdit()->backspace();
+        }
+        SetIndexKeepingField(-1);
+        emit Change();
+        return;
+    }
+    default:
+        break;
+    }
+    const QString typed = event->text();
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!command && typed.size() == 1 && typed.front().isPrint()) {
+        TypeCharacter(event);
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void ColorSelector::TypeCharacter(QKeyEvent *event)
+{
+    QLineEdit *field = lineEdit();
+    const QString before = field->hasSelectedText() ? field->text().left(field->selectionStart())
+                                                    : field->text();
+    const QString wanted = before + event->text();
+    int found = -1;
+    for (int i = 0; i < count() && found < 0; ++i) {
+        if (itemText(i).startsWith(wanted, Qt::CaseInsensitive))
+            found = i;
+    }
+    if (found < 0) {
+        // Into the field as usual; the edit tells of itself.
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    const bool changed = found != currentIndex();
+    {
+        SelfEditScope self(SelfEdit);
+        setCurrentIndex(found);
+        const QString rest = itemText(found).mid(wanted.size());
+        field->setText(wanted + rest);
+        field->setSelection(wanted.size(), rest.size());
+    }
+    if (changed)
+        emit Change();
+}
+
+void ColorSelector::OnUserEdit()
+{
+    if (SelfEdit)
+        return;
+    SetIndexKeepingField(-1);
+    emit Change();
+}
+
+void ColorSelector::OnPicked(int index)
+{
+    if (index >= 0 && lineEdit()->text() != itemText(index)) {
+        SelfEditScope self(SelfEdit);
+        lineEdit()->setText(itemText(index));
+    }
+    emit Change();
+}

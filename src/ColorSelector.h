@@ -1,0 +1,46 @@
+// A colour selector: a drop-down list of colour names with an editable field
+// and its own auto-completion. It tells of every user change of its
+// selection or field through Change(); changes the program makes are silent.
+//
+// Typing a character looks up the text before the field's highlighted part
+// (all of it when nothing is highlighted) followed by that character as the
+// beginning of an entry, letter case ignored. The first such entry becomes
+// the selection and the field shows what was typed followed by the entry's
+// highlighted rest; Change() fires only when the selection changed. Typing
+// that matches no entry, Backspace, Delete, cut and paste leave no entry
+// selected and fire Change(). Enter never adds an entry.
+#pragma once
+
+#include <QComboBox>
+#include <QStringView>
+
+#include <span>
+
+class ColorSelector : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit ColorSelector(QWidget *parent = nullptr);
+
+    // Replaces the list, keeping the field's text and selecting nothing.
+    void SetList(std::span<const QStringView> entries);
+    // No selected entry; the field keeps its text.
+    void SelectNone();
+    void SetFieldText(const QString &text);
+    // The selected entry's text, or the empty text when none is selected.
+    QString SelectedText() const;
+
+signals:
+    void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void TypeCharacter(QKeyEvent *event);
+    void SetIndexKeepingField(int index);
+    void OnUserEdit();
+    void OnPicked(int index);
+
+    bool SelfEdit = false;
+};

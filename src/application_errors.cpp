@@ -1,0 +1,41 @@
+// The error box and the catching of the program's failures.
+#include "application_errors.h"
+
+#include "kaltrin_error.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <exception>
+
+QString ErrorBoxText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void ShowApplicationError(const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                    ErrorBoxText(message), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}
+
+void ReportCurrentException() noexcept
+{
+    try {
+        try {
+            throw;
+        } catch (const KaltrinError &e) {
+            ShowApplicationError(e.message());
+        } catch (const std::exception &e) {
+            ShowApplicationError(QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            ShowApplicationError(QStringLiteral("Unknown error"));
+        }
+    } catch (...) {
+        // Showing the box failed too; there is nobody left to tell.
+    }
+}

@@ -1,0 +1,10 @@
+// Decoding of the resistor picture, a baseline JPEG kept in the program's
+// resources, with libjpeg.
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+
+// The decoded RGB picture; throws KaltrinError when the data is not a JPEG
+// libjpeg can decode. libjpeg's own error exit never ends the process.
+QImage DecodeJpeg(QByteArrayView data);

@@ -1,0 +1,34 @@
+// Start-up steps of the program entry.
+#include "kaltrin_startup.h"
+
+#include "application_errors.h"
+#include "cp1251.h"
+#include "kaltrin_error.h"
+#include "kaltrin_unit.h"
+#include "window_fonts.h"
+
+#include <QApplication>
+#include <QIcon>
+
+bool KaltrinStart()
+{
+    // The application's title captions the error boxes. No display name is
+    // set, so Qt adds nothing to the windows' own captions.
+    QApplication::setApplicationName(QStringLiteral("Kaltrin"));
+    QApplication::setApplicationVersion(QStringLiteral(KALTRIN_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("Kaltrin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KALTRIN_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kaltrin/kaltrin.png")));
+    InstallFontSubstitutes();
+    try {
+        RequireCp1251Codec();
+    } catch (const KaltrinError &e) {
+        ShowApplicationError(e.message());
+        return false;
+    }
+    Form1 = new TForm1;
+    Form1->setAttribute(Qt::WA_DeleteOnClose);
+    // The About dialog comes here, made hidden, right after the main window.
+    Form1->show();
+    return true;
+}

@@ -1,0 +1,7 @@
+// The program's start: what the entry does between making the application
+// object and running its message loop.
+#pragma once
+
+// Sets the application's title and looks, creates and shows the windows.
+// Returns false when the program cannot run; the user has been told why.
+bool KaltrinStart();

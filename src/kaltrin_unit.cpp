@@ -1,0 +1,211 @@
+// The main window's handlers: start-up, the evaluation cycle and the
+// band-count modes.
+#include "kaltrin_unit.h"
+
+#include "application_errors.h"
+#include "ColorSelector.h"
+#include "ControlColorLines.h"
+#include "cp1251.h"
+#include "kaltrin_error.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QUrl>
+
+#include <exception>
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+{
+    BuildLayout();
+    Guarded([this] { FormCreate(); });
+    BindHandlers();
+}
+
+void TForm1::BindHandlers()
+{
+    for (ColorSelector *selector : Selectors())
+        connect(selector, &ColorSelector::Change, this, GuardedSlot(this, &TForm1::cb1Change));
+    // A band-count handler runs when its button becomes checked.
+    const std::array<std::pair<QRadioButton *, void (TForm1::*)()>, 3> buttons = {
+        {{rb1, &TForm1::rb1Click}, {rb2, &TForm1::rb2Click}, {rb3, &TForm1::rb3Click}}};
+    for (const auto &[button, handler] : buttons) {
+        button->installEventFilter(this);
+        connect(button, &QRadioButton::toggled, this, [this, handler = handler](bool checked) {
+            if (checked)
+                Guarded([this, handler] { (this->*handler)(); });
+        });
+    }
+    connect(N1, &QAction::triggered, this, GuardedSlot(this, &TForm1::N1Click));
+    connect(N3, &QAction::triggered, this, GuardedSlot(this, &TForm1::N3Click));
+}
+
+void TForm1::FormCreate()
+{
+    // A picture that fails to load is reported, but start-up still finishes:
+    // "Четыре" is checked, so the evaluator must be told four bands.
+    std::exception_ptr failure;
+    try {
+        LoadColorBitmaps(ColorBitmaps);
+    } catch (const KaltrinError &) {
+        failure = std::current_exception();
+    }
+    mm1->clear();
+    const BandModeColumn &four = ModeColumn(BandMode::Four);
+    FourBands = four.FourBands;
+    FiveBands = four.FiveBands;
+    SixBands = four.SixBands;
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+std::array<QLabel *, 6> TForm1::BandSlots() const
+{
+    return {clLine1, clLine2, clLine3, clLine4, clline5, clLine6};
+}
+
+std::array<ColorSelector *, 6> TForm1::Selectors() const
+{
+    return {cb1, cb2, cb3, cb4, cb5, cb6};
+}
+
+void TForm1::cb1Change()
+{
+    go();
+}
+
+void TForm1::go()
+{
+    BandTexts texts;
+    const auto selectors = Selectors();
+    for (std::size_t i = 0; i < selectors.size(); ++i)
+        texts[i] = ToCp1251(selectors[i]->SelectedText());
+    Evaluate(BandNames, texts);
+    DrawColorLines(*this);
+    vivod();
+}
+
+void TForm1::vivod()
+{
+    mm1->clear();
+    // The text ends at its first zero byte; only CR LF starts a new line.
+    QByteArray bytes(NominalText.text, NominalText.length);
+    if (const qsizetype zero = bytes.indexOf('\0'); zero >= 0)
+        bytes.truncate(zero);
+    QStringList lines = FromCp1251(bytes).split(QStringLiteral("\r\n"));
+    for (QString &line : lines) {
+        line.replace(u'\r', u' ');
+        line.replace(u'\n', u' ');
+    }
+    mm1->insertPlainText(lines.join(u'\n'));
+    mm1->moveCursor(QTextCursor::Start);
+}
+
+void TForm1::rb1Click() { SwitchMode(BandMode::Four); }
+void TForm1::rb2Click() { SwitchMode(BandMode::Five); }
+void TForm1::rb3Click() { SwitchMode(BandMode::Six); }
+
+void TForm1::SwitchMode(BandMode mode)
+{
+    const BandModeColumn &column = ModeColumn(mode);
+    FourBands = column.FourBands;
+    FiveBands = column.FiveBands;
+    SixBands = column.SixBands;
+    cb5->setEnabled(column.uses(5));
+    cb6->setEnabled(column.uses(6));
+    clline5->setVisible(column.uses(5));
+    clLine6->setVisible(column.uses(6));
+    if (mode == BandMode::Four)
+        FillFourBandLists();
+    else
+        FillFiveSixBandLists();
+    ComboResetIndex();
+    DrawColorLines(*this);
+    UpdateBandButtonFocus();
+}
+
+void TForm1::FillFourBandLists()
+{
+    const BandModeColumn &column = ModeColumn(BandMode::Four);
+    cb3->SetList(column.PositionLists[2]);
+    cb4->SetList(column.PositionLists[3]);
+    mm1->clear();
+}
+
+void TForm1::FillFiveSixBandLists()
+{
+    const BandModeColumn &column = ModeColumn(BandMode::Five);
+    cb3->SetList(column.PositionLists[2]);
+    cb4->SetList(column.PositionLists[3]);
+    mm1->clear();
+}
+
+void TForm1::ComboResetIndex()
+{
+    mm1->clear();
+    for (ColorSelector *selector : findChildren<ColorSelector *>()) {
+        selector->SelectNone();
+        selector->SetFieldText(PromptText.toString());
+    }
+}
+
+void TForm1::N1Click()
+{
+    // A missing document or a missing viewer is for the desktop to tell.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("Kaltrin.doc"))));
+}
+
+void TForm1::N3Click()
+{
+}
+
+// Only the checked band-count button is reached with Tab.
+void TForm1::UpdateBandButtonFocus()
+{
+    for (QRadioButton *button : {rb1, rb2, rb3})
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // The arrow keys move among the band-count buttons, round from the last
+    // to the first and back, checking the button they move to.
+    if (event->type() == QEvent::KeyPress) {
+        const std::array<QRadioButton *, 3> buttons = {rb1, rb2, rb3};
+        const auto at = std::find(buttons.begin(), buttons.end(), watched);
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        int step = 0;
+        if (key == Qt::Key_Right || key == Qt::Key_Down)
+            step = 1;
+        else if (key == Qt::Key_Left || key == Qt::Key_Up)
+            step = -1;
+        if (at != buttons.end() && step != 0) {
+            const auto index = (at - buttons.begin() + step + 3) % 3;
+            QRadioButton *next = buttons[std::size_t(index)];
+            next->setFocus(Qt::OtherFocusReason);
+            next->setChecked(true);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!Placed) {
+        Placed = true;
+        if (const QScreen *screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+}
