@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QIcon>
 
-bool KaltrinStart()
+void ApplyApplicationIdentity()
 {
     // The application's title captions the error boxes. No display name is
     // set, so Qt adds nothing to the windows' own captions.
@@ -19,6 +19,11 @@ bool KaltrinStart()
     QApplication::setOrganizationName(QStringLiteral("Kaltrin"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KALTRIN_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kaltrin/kaltrin.png")));
+}
+
+bool KaltrinStart()
+{
+    ApplyApplicationIdentity();
     InstallFontSubstitutes();
     try {
         RequireCp1251Codec();

@@ -2,6 +2,9 @@
 // object and running its message loop.
 #pragma once
 
+// The application's title, version and application id.
+void ApplyApplicationIdentity();
+
 // Sets the application's title and looks, creates and shows the windows.
 // Returns false when the program cannot run; the user has been told why.
 bool KaltrinStart();

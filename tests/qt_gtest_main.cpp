@@ -1,5 +1,8 @@
 // Test main for tests that need a Qt application: a QApplication on the
 // offscreen platform, then every GoogleTest test.
+#include "kaltrin_startup.h"
+#include "window_fonts.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,6 +12,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ApplyApplicationIdentity();
+    InstallFontSubstitutes();
+    // Keeps the pause before a click into an opened list short.
+    QApplication::setDoubleClickInterval(80);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

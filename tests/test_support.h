@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <ostream>
 #include <string>
 
 // Makes a fresh temporary folder the working directory for its lifetime.
@@ -34,3 +35,9 @@ QByteArray Cp(const char *utf8);
 std::string Utf8(std::string_view cp1251);
 
 BandName MakeBandName(std::string_view bytes);
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

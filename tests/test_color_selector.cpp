@@ -1,0 +1,220 @@
+// The colour selector on its own, driven with keys and the mouse: its
+// completion, what the field shows, what is selected and when it says Change.
+#include "ColorSelector.h"
+#include "color_lists.h"
+#include "widget_driving.h"
+
+#include <QApplication>
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString Prompt = QStringLiteral("Введите цвет");
+
+class SelectorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(window.get());
+        before = new QLineEdit(window.get());
+        selector = new ColorSelector(window.get());
+        layout->addWidget(before);
+        layout->addWidget(selector);
+        selector->SetList(FirstDigitColors);
+        selector->SetFieldText(Prompt);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        spy = std::make_unique<QSignalSpy>(selector, &ColorSelector::Change);
+    }
+
+    // Tab into the selector from the widget before it: the prompt is highlighted.
+    void TabIn()
+    {
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(selector->hasFocus());
+        ASSERT_EQ(field()->selectedText(), Prompt);
+    }
+
+    QLineEdit *field() const { return selector->lineEdit(); }
+
+    std::unique_ptr<QWidget> window;
+    QLineEdit *before = nullptr;
+    ColorSelector *selector = nullptr;
+    std::unique_ptr<QSignalSpy> spy;
+};
+
+struct Typing {
+    const char *id;
+    const char *typed;
+    const char *field;
+    const char *highlighted;
+    const char *selected; // "" for none
+    int changes;
+};
+
+void PrintTo(const Typing &t, std::ostream *os) { *os << t.id; }
+
+class SelectorTyping : public SelectorTest, public ::testing::WithParamInterface<Typing> {};
+
+TEST_P(SelectorTyping, CompletesFromTheList)
+{
+    const Typing &t = GetParam();
+    TabIn();
+    TypeText(selector, QString::fromUtf8(t.typed));
+    EXPECT_EQ(field()->text(), QString::fromUtf8(t.field));
+    EXPECT_EQ(field()->selectedText(), QString::fromUtf8(t.highlighted));
+    EXPECT_EQ(selector->SelectedText(), QString::fromUtf8(t.selected));
+    EXPECT_EQ(spy->count(), t.changes);
+    EXPECT_EQ(selector->count(), int(FirstDigitColors.size())) << "typing never adds an entry";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SelectorTyping, ::testing::Values(
+    Typing{"capital_K", "К", "Коричневый", "оричневый", "Коричневый", 1},
+    Typing{"small_k", "к", "коричневый", "оричневый", "Коричневый", 1},
+    Typing{"second_letter_moves_on", "Кр", "Красный", "асный", "Красный", 2},
+    Typing{"next_letter_same_entry", "Ко", "Коричневый", "ричневый", "Коричневый", 1},
+    Typing{"whole_name", "Серый", "Серый", "", "Серый", 1},
+    Typing{"yo_is_not_ye", "Же", "Же", "", "", 2},
+    Typing{"no_entry_begins_so", "Ч", "Ч", "", "", 1},
+    Typing{"match_then_no_match", "Кф", "Кф", "", "", 2},
+    Typing{"latin_letter", "x", "x", "", "", 1}),
+    [](const auto &info) { return std::string(info.param.id); });
+
+TEST_F(SelectorTest, TypingAfterAnUnhighlightedPromptMatchesNothing)
+{
+    TabIn();
+    QTest::keyClick(selector, Qt::Key_End);
+    TypeText(selector, QStringLiteral("К"));
+    EXPECT_EQ(field()->text(), Prompt + QStringLiteral("К"));
+    EXPECT_EQ(selector->SelectedText(), QString());
+    EXPECT_EQ(spy->count(), 1);
+}
+
+TEST_F(SelectorTest, BackspaceRemovesTheHighlightThenACharacter)
+{
+    TabIn();
+    TypeText(selector, QStringLiteral("Кр"));
+    QTest::keyClick(selector, Qt::Key_Backspace);
+    EXPECT_EQ(field()->text(), QStringLiteral("Кр"));
+    EXPECT_EQ(selector->SelectedText(), QString());
+    EXPECT_EQ(spy->count(), 3);
+    QTest::keyClick(selector, Qt::Key_Backspace);
+    EXPECT_EQ(field()->text(), QStringLiteral("К"));
+    EXPECT_EQ(spy->count(), 4);
+    // Typing on completes again from what is left.
+    TypeText(selector, QStringLiteral("р"));
+    EXPECT_EQ(selector->SelectedText(), QStringLiteral("Красный"));
+    EXPECT_EQ(spy->count(), 5);
+}
+
+TEST_F(SelectorTest, BackspaceInAnEmptyFieldStillTells)
+{
+    TabIn();
+    QTest::keyClick(selector, Qt::Key_Backspace);
+    EXPECT_EQ(field()->text(), QString());
+    QTest::keyClick(selector, Qt::Key_Backspace);
+    EXPECT_EQ(spy->count(), 2);
+}
+
+TEST_F(SelectorTest, DeleteClearsTheSelection)
+{
+    TabIn();
+    TypeText(selector, QStringLiteral("Ж"));
+    ASSERT_EQ(selector->SelectedText(), QStringLiteral("Жёлтый"));
+    QTest::keyClick(selector, Qt::Key_Delete);
+    EXPECT_EQ(field()->text(), QStringLiteral("Ж"));
+    EXPECT_EQ(selector->SelectedText(), QString());
+    EXPECT_EQ(spy->count(), 2);
+}
+
+TEST_F(SelectorTest, PasteAndCutClearTheSelection)
+{
+    TabIn();
+    TypeText(selector, QStringLiteral("Б"));
+    ASSERT_EQ(selector->SelectedText(), QStringLiteral("Белый"));
+    QApplication::clipboard()->setText(QStringLiteral("Красный"));
+    QTest::keyClick(selector, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(selector, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field()->text(), QStringLiteral("Красный"));
+    EXPECT_EQ(selector->SelectedText(), QString()) << "pasted text selects no entry";
+    EXPECT_EQ(spy->count(), 2);
+    QTest::keyClick(selector, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(selector, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(field()->text(), QString());
+    EXPECT_EQ(spy->count(), 3);
+    // Leaving the field with a name in it picks nothing either.
+    QTest::keyClick(selector, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(selector, Qt::Key_Tab);
+    EXPECT_EQ(selector->SelectedText(), QString());
+    EXPECT_EQ(spy->count(), 4);
+}
+
+TEST_F(SelectorTest, ArrowKeysPickOnTheClosedField)
+{
+    TabIn();
+    QTest::keyClick(selector, Qt::Key_Down);
+    EXPECT_EQ(selector->SelectedText(), QStringLiteral("Коричневый"));
+    EXPECT_EQ(field()->text(), QStringLiteral("Коричневый"));
+    QTest::keyClick(selector, Qt::Key_Down);
+    EXPECT_EQ(selector->SelectedText(), QStringLiteral("Красный"));
+    QTest::keyClick(selector, Qt::Key_Up);
+    EXPECT_EQ(selector->SelectedText(), QStringLiteral("Коричневый"));
+    EXPECT_EQ(spy->count(), 3);
+}
+
+TEST_F(SelectorTest, MousePickShowsTheEntry)
+{
+    PickWithMouse(selector, QStringLiteral("Фиолетовый"));
+    EXPECT_EQ(selector->SelectedText(), QStringLiteral("Фиолетовый"));
+    EXPECT_EQ(field()->text(), QStringLiteral("Фиолетовый"));
+    EXPECT_EQ(spy->count(), 1);
+}
+
+TEST_F(SelectorTest, EnterAddsNothingAndChangesNothing)
+{
+    TabIn();
+    TypeText(selector, QStringLiteral("Ч"));
+    QTest::keyClick(selector, Qt::Key_Return);
+    QTest::keyClick(selector, Qt::Key_Enter);
+    EXPECT_EQ(selector->count(), int(FirstDigitColors.size()));
+    EXPECT_EQ(field()->text(), QStringLiteral("Ч"));
+    EXPECT_EQ(spy->count(), 1);
+}
+
+TEST_F(SelectorTest, TheProgramsOwnChangesAreSilent)
+{
+    PickWithMouse(selector, QStringLiteral("Серый"));
+    spy->clear();
+    selector->SetList(DigitColors);
+    EXPECT_EQ(selector->count(), int(DigitColors.size()));
+    EXPECT_EQ(selector->SelectedText(), QString());
+    EXPECT_EQ(field()->text(), QStringLiteral("Серый")) << "the field keeps its text";
+    selector->SelectNone();
+    selector->SetFieldText(Prompt);
+    EXPECT_EQ(field()->text(), Prompt);
+    EXPECT_EQ(spy->count(), 0);
+}
+
+TEST_F(SelectorTest, ListShowsEightEntriesUnsorted)
+{
+    selector->SetList(MultiplierColors);
+    EXPECT_EQ(selector->maxVisibleItems(), 8);
+    EXPECT_EQ(selector->itemText(0), QStringLiteral("Серебристый"));
+    EXPECT_EQ(selector->itemText(11), QStringLiteral("Белый"));
+    const QModelIndex first = selector->model()->index(0, 0);
+    EXPECT_EQ(selector->view()->sizeHintForIndex(first).height(), 13);
+}
+
+} // namespace
