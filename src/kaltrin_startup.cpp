@@ -1,6 +1,7 @@
 // Start-up steps of the program entry.
 #include "kaltrin_startup.h"
 
+#include "AboutUnit.h"
 #include "application_errors.h"
 #include "cp1251.h"
 #include "kaltrin_error.h"
@@ -33,7 +34,7 @@ bool KaltrinStart()
     }
     Form1 = new TForm1;
     Form1->setAttribute(Qt::WA_DeleteOnClose);
-    // The About dialog comes here, made hidden, right after the main window.
+    AboutForm = new TAboutForm(Form1);
     Form1->show();
     return true;
 }

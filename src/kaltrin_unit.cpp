@@ -2,21 +2,20 @@
 // band-count modes.
 #include "kaltrin_unit.h"
 
+#include "AboutUnit.h"
 #include "application_errors.h"
 #include "ColorSelector.h"
 #include "ControlColorLines.h"
 #include "cp1251.h"
 #include "kaltrin_error.h"
+#include "shell_open.h"
 
 #include <QAction>
-#include <QDesktopServices>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
-#include <QUrl>
 
 #include <exception>
 
@@ -158,12 +157,13 @@ void TForm1::ComboResetIndex()
 
 void TForm1::N1Click()
 {
-    // A missing document or a missing viewer is for the desktop to tell.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("Kaltrin.doc"))));
+    OpenWithShell(WorkingDirectoryFile(QStringLiteral("Kaltrin.doc")));
 }
 
 void TForm1::N3Click()
 {
+    if (AboutForm != nullptr)
+        AboutForm->exec();
 }
 
 // Only the checked band-count button is reached with Tab.
