@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks it as a desktop
+# would: every file where the launcher and the desktop entry expect it, the
+# desktop entry and metainfo valid, the launcher starting the program from
+# another folder in its data folder, and the .deb's dependencies.
+set -euo pipefail
+build=$1 app_id=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for f in bin/kaltrin share/kaltrin/Kaltrin.doc "share/applications/$app_id.desktop" \
+         "share/metainfo/$app_id.metainfo.xml" "share/icons/hicolor/48x48/apps/$app_id.png" \
+         "share/icons/hicolor/scalable/apps/$app_id.svg"; do
+    [ -f "$prefix/$f" ] || fail "missing $f"
+done
+[ "$(ls "$prefix/share/kaltrin/color lines"/*.bmp | wc -l)" -eq 12 ] || fail "band pictures"
+grep -qx 'Exec=kaltrin' "$prefix/share/applications/$app_id.desktop" || fail "Exec"
+grep -qx "Icon=$app_id" "$prefix/share/applications/$app_id.desktop" || fail "Icon"
+
+if command -v desktop-file-validate >/dev/null && command -v appstreamcli >/dev/null; then
+    desktop-file-validate "$prefix/share/applications/$app_id.desktop"
+    appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
+else
+    echo "desktop-file-validate or appstreamcli missing: validation skipped"
+fi
+
+# Started from elsewhere, the program runs in the data folder with the
+# installed library.
+cd /
+QT_QPA_PLATFORM=offscreen "$prefix/bin/kaltrin" &
+pid=$!
+for _ in $(seq 100); do
+    [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$(readlink -f "$prefix")/lib/kaltrin/Kaltrin" ] &&
+        grep -q libKaltrin_Library_2 "/proc/$pid/maps" && break
+    sleep 0.1
+done
+[ "$(readlink "/proc/$pid/cwd")" = "$(readlink -f "$prefix/share/kaltrin")" ] || fail "working directory"
+grep -q "$(readlink -f "$prefix")/lib/kaltrin/libKaltrin_Library_2.so" "/proc/$pid/maps" || fail "library"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+
+# The package.
+(cd "$build" && cpack -G DEB -B "$prefix/deb" >/dev/null)
+deb=$(ls "$prefix"/deb/*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for pkg in libqt6widgets6 libjpeg62-turbo fonts-liberation2; do
+    [[ $depends == *"$pkg"* ]] || fail "package does not depend on $pkg"
+done
+dpkg-deb -c "$deb" > "$prefix/contents"
+grep -q "./usr/bin/kaltrin" "$prefix/contents" || fail "package has no launcher"
+echo "install check passed"

@@ -1,0 +1,212 @@
+// The menu commands and the About dialog, driven with the mouse and keys:
+// modal showing ending with OK, hover colours, the links' addresses (through
+// a recording URL handler) and the dialog's place between showings.
+#include "AboutUnit.h"
+#include "main_window_fixture.h"
+#include "widget_driving.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMenuBar>
+
+namespace {
+
+// Stands in for the desktop's open action.
+class RecordingOpener : public QObject {
+    Q_OBJECT
+public:
+    RecordingOpener()
+    {
+        for (const char *scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~RecordingOpener() override
+    {
+        for (const char *scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+const QColor Red(255, 0, 0);
+const QColor Navy(0, 0, 128);
+const QColor Blue(0, 0, 255);
+
+// Moves the mouse over `widget` through its window, as the pointer does.
+void HoverTo(QWidget *widget, QPoint at)
+{
+    QWidget *window = widget->window();
+    QTest::mouseMove(window->windowHandle(), widget->mapTo(window, at));
+}
+
+QColor TextColour(const QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+class AboutTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        AboutForm = new TAboutForm(form.get());
+        dialog = AboutForm;
+    }
+    void TearDown() override { AboutForm = nullptr; }
+
+    void ClickMenu(QAction *action)
+    {
+        QTest::mouseClick(form->MainMenu1, Qt::LeftButton, {},
+                          form->MainMenu1->actionGeometry(action).center());
+    }
+
+    // Opens the dialog from the menu, runs `inside` while it is shown, and
+    // closes it with its close box; returns the showing's result.
+    template <typename Inside>
+    int ShowAbout(Inside inside)
+    {
+        int result = -1;
+        QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+            inside();
+            dialog->close();
+        });
+        QObject::connect(dialog, &QDialog::finished, dialog, [&](int r) { result = r; },
+                         Qt::SingleShotConnection);
+        ClickMenu(form->N3);
+        EXPECT_FALSE(dialog->isVisible());
+        return result;
+    }
+
+    TAboutForm *dialog = nullptr;
+    RecordingOpener opener;
+};
+
+TEST_F(AboutTest, IsMadeHiddenWithItsLayout)
+{
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("О программе"));
+    EXPECT_EQ(dialog->size(), QSize(617, 250));
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    EXPECT_FALSE(dialog->windowFlags() & Qt::WindowContextHelpButtonHint);
+    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dialog->Panel4->geometry(), QRect(312, 8, 297, 233));
+    EXPECT_EQ(dialog->Label2->text(), QStringLiteral("Kaltrin"));
+    EXPECT_EQ(dialog->Label3->text(), QStringLiteral("Версия 2.0"));
+    EXPECT_TRUE(dialog->Label4->text().startsWith(QStringLiteral("Автор : ")));
+    EXPECT_EQ(TextColour(dialog->Label1), Navy);
+    EXPECT_EQ(TextColour(dialog->Label4), Blue);
+    EXPECT_EQ(TextColour(dialog->StaticText1), Navy);
+    // Every text fits its area.
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                               : label->sizeHint();
+        EXPECT_LE(needed.height(), label->height() + 2) << label->objectName().toStdString();
+        EXPECT_LE(needed.width(), label->width() + 2) << label->objectName().toStdString();
+    }
+}
+
+TEST_F(AboutTest, ShowsModallyAndTheCloseBoxGivesOk)
+{
+    bool blocked = false;
+    const int result = ShowAbout([&] { blocked = !form->isEnabled() || QApplication::activeModalWidget() == dialog; });
+    EXPECT_TRUE(blocked);
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(dialog->result(), 1);
+}
+
+TEST_F(AboutTest, EscapeAndEnterDoNothing)
+{
+    bool stillShown = false;
+    ShowAbout([&] {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTest::keyClick(dialog, Qt::Key_Return);
+        stillShown = dialog->isVisible();
+    });
+    EXPECT_TRUE(stillShown);
+}
+
+TEST_F(AboutTest, LinksLightUpUnderTheMouse)
+{
+    ShowAbout([&] {
+        HoverTo(dialog->Label1, dialog->Label1->rect().center());
+        EXPECT_EQ(TextColour(dialog->Label1), Red);
+        HoverTo(dialog->Panel3, QPoint(5, 5));
+        EXPECT_EQ(TextColour(dialog->Label1), Navy);
+
+        HoverTo(dialog->Label4, dialog->Label4->rect().center());
+        EXPECT_EQ(TextColour(dialog->Label4), Red);
+        HoverTo(dialog->Panel2, QPoint(5, 5));
+        EXPECT_EQ(TextColour(dialog->Label4), Blue);
+
+        HoverTo(dialog->StaticText1, dialog->StaticText1->rect().center());
+        EXPECT_EQ(TextColour(dialog->StaticText1), Red);
+        HoverTo(dialog->Panel5, QPoint(1, 1));
+        EXPECT_EQ(TextColour(dialog->StaticText1), Red) << "only the panel around resets it";
+        HoverTo(dialog->Panel4, QPoint(150, 120));
+        EXPECT_EQ(TextColour(dialog->StaticText1), Navy);
+    });
+}
+
+TEST_F(AboutTest, ALinkLeftRedStaysRedAtTheNextShowing)
+{
+    ShowAbout([&] {
+        HoverTo(dialog->StaticText1, dialog->StaticText1->rect().center());
+        HoverTo(dialog, QPoint(dialog->width() + 40, 120)); // straight out of the dialog
+        EXPECT_EQ(TextColour(dialog->StaticText1), Red);
+    });
+    ShowAbout([&] {
+        EXPECT_EQ(TextColour(dialog->StaticText1), Red);
+        HoverTo(dialog->Panel4, QPoint(150, 120));
+        EXPECT_EQ(TextColour(dialog->StaticText1), Navy);
+    });
+}
+
+TEST_F(AboutTest, LinksOpenTheirAddresses)
+{
+    ShowAbout([&] {
+        QTest::mouseClick(dialog->Label4, Qt::LeftButton);
+        QTest::mouseClick(dialog->Label1, Qt::LeftButton);
+        QTest::mouseClick(dialog->StaticText1, Qt::LeftButton);
+        QTest::mouseClick(dialog->Label8, Qt::LeftButton);
+    });
+    EXPECT_EQ(opener.opened, (QList<QUrl>{QUrl(QStringLiteral("mailto:kaltrin@example.org")),
+                                          QUrl(QStringLiteral("http://webstore.iec.ch")),
+                                          QUrl(QStringLiteral("http://doc.qt.io"))}));
+}
+
+TEST_F(AboutTest, ReopensWhereTheUserLeftIt)
+{
+    QPoint first;
+    ShowAbout([&] {
+        first = dialog->frameGeometry().center();
+        dialog->move(37, 41);
+    });
+    // Centred over the main window the first time.
+    EXPECT_LE((first - form->frameGeometry().center()).manhattanLength(), 40);
+    QPoint second;
+    ShowAbout([&] { second = dialog->pos(); });
+    EXPECT_EQ(second, QPoint(37, 41));
+}
+
+TEST_F(AboutTest, InformationCommandOpensTheWorkingDirectorysDocument)
+{
+    const QUrl expected = QUrl::fromLocalFile(QDir(folder.path()).canonicalPath() + QStringLiteral("/Kaltrin.doc"));
+    ErrorBoxWatcher watcher;
+    ClickMenu(form->N1); // no document here: the desktop tells, we do not
+    folder.write(QStringLiteral("Kaltrin.doc"), "doc");
+    ClickMenu(form->N1);
+    ASSERT_EQ(opener.opened.size(), 2);
+    EXPECT_EQ(opener.opened[0].toLocalFile(), expected.toLocalFile());
+    EXPECT_EQ(opener.opened[1], opener.opened[0]);
+    EXPECT_TRUE(watcher.boxes.empty());
+}
+
+} // namespace
+
+#include "test_about_dialog.moc"
