@@ -2,6 +2,7 @@
 #include "AboutUnit.h"
 
 #include "application_errors.h"
+#include "layout_helpers.h"
 #include "shell_open.h"
 #include "window_fonts.h"
 
@@ -22,23 +23,6 @@ const QColor Blue(0, 0, 255);
 const QString AuthorMail = QStringLiteral(KALTRIN_AUTHOR_MAIL);
 const QString PicturesSite = QStringLiteral(KALTRIN_PICTURES_SITE);
 const QString ResourcesSite = QStringLiteral(KALTRIN_RESOURCES_SITE);
-
-template <typename Widget>
-Widget *Make(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *widget = new Widget(parent);
-    widget->setObjectName(QLatin1StringView(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-QFrame *MakePanel(QWidget *parent, const char *name, const QRect &geometry)
-{
-    QFrame *panel = Make<QFrame>(parent, name, geometry);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    return panel;
-}
 
 QLabel *MakeText(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
                  const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)

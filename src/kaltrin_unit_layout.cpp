@@ -4,6 +4,7 @@
 
 #include "ColorSelector.h"
 #include "jpeg_picture.h"
+#include "layout_helpers.h"
 #include "window_fonts.h"
 
 #include <QFile>
@@ -19,23 +20,6 @@
 namespace {
 
 constexpr QSize ClientSize(632, 341);
-
-template <typename Widget>
-Widget *Make(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *widget = new Widget(parent);
-    widget->setObjectName(QLatin1StringView(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-QFrame *MakePanel(QWidget *parent, const char *name, const QRect &geometry)
-{
-    QFrame *panel = Make<QFrame>(parent, name, geometry);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    return panel;
-}
 
 // A label sized to its text unless a size is given.
 QLabel *MakeLabel(QWidget *parent, const char *name, QPoint at, QStringView text,
