@@ -23,13 +23,18 @@ void PickWithMouse(QComboBox *combo, const QString &entry)
     QAbstractItemView *view = combo->view();
     ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
     const QModelIndex index = view->model()->index(row, 0);
-    view->scrollTo(index);
+    // Clear of the scroll arrows a long list has at its ends.
+    view->scrollTo(index, QAbstractItemView::PositionAtCenter);
     const QRect rect = view->visualRect(index);
-    // A release that follows the opening click too closely is taken as part of it.
-    QTest::mouseMove(view->viewport(), rect.center());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center(),
-                      QApplication::doubleClickInterval() + 20);
-    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
+    // The list takes a release that follows its opening click too closely as
+    // part of that click; a user whose click was swallowed clicks again.
+    for (int attempt = 0; attempt < 3 && view->isVisible(); ++attempt) {
+        QTest::mouseMove(view->viewport(), rect.center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center(),
+                          QApplication::doubleClickInterval() + 20);
+        QTest::qWaitFor([view] { return !view->isVisible(); }, 200);
+    }
+    ASSERT_FALSE(view->isVisible()) << entry.toStdString();
 }
 
 ErrorBoxWatcher::ErrorBoxWatcher()
