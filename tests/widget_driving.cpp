@@ -32,7 +32,8 @@ void PickWithMouse(QComboBox *combo, const QString &entry)
         QTest::mouseMove(view->viewport(), rect.center());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center(),
                           QApplication::doubleClickInterval() + 20);
-        QTest::qWaitFor([view] { return !view->isVisible(); }, 200);
+        if (QTest::qWaitFor([view] { return !view->isVisible(); }, 200))
+            break;
     }
     ASSERT_FALSE(view->isVisible()) << entry.toStdString();
 }
