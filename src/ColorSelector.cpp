@@ -40,11 +40,12 @@ private:
 
 ColorSelector::ColorSelector(QWidget *parent) : QComboBox(parent)
 {
-    setEditable(true);
+    // A line edit of our own rather than setEditable(), which would also
+    // build the list's popup now; the popup is built when first shown.
+    setLineEdit(new QLineEdit(this));
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(VisibleEntries);
-    setItemDelegate(new EntryDelegate(this));
     lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     // QComboBox would pick an entry matching the field on Enter or when the
     // field loses the focus; here only the user picks.
@@ -52,6 +53,15 @@ ColorSelector::ColorSelector(QWidget *parent) : QComboBox(parent)
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ColorSelector::OnUserEdit);
     connect(this, &QComboBox::activated, this, &ColorSelector::OnPicked);
+}
+
+void ColorSelector::showPopup()
+{
+    if (!PopupPrepared) {
+        PopupPrepared = true;
+        setItemDelegate(new EntryDelegate(this));
+    }
+    QComboBox::showPopup();
 }
 
 void ColorSelector::SetList(std::span<const QStringView> entries)

@@ -29,6 +29,8 @@ public:
     void SetFieldText(const QString &text);
     // The selected entry's text, or the empty text when none is selected.
     QString SelectedText() const;
+    // Builds the list's popup the first time it is opened.
+    void showPopup() override;
 
 signals:
     void Change();
@@ -43,4 +45,5 @@ private:
     void OnPicked(int index);
 
     bool SelfEdit = false;
+    bool PopupPrepared = false;
 };

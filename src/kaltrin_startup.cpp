@@ -6,7 +6,6 @@
 #include "cp1251.h"
 #include "kaltrin_error.h"
 #include "kaltrin_unit.h"
-#include "window_fonts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,7 +24,6 @@ void ApplyApplicationIdentity()
 bool KaltrinStart()
 {
     ApplyApplicationIdentity();
-    InstallFontSubstitutes();
     try {
         RequireCp1251Codec();
     } catch (const KaltrinError &e) {

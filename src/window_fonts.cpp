@@ -1,19 +1,44 @@
-// Font substitution and pixel-height fonts.
+// Pixel-height fonts of the layouts' faces, or of their Linux substitutes.
 #include "window_fonts.h"
 
+#include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
-void InstallFontSubstitutes()
+namespace {
+
+// The family to ask for: the face itself where the system has it, else its
+// first substitute that is installed. Asking for a family that exists keeps
+// Qt from searching the system for look-alikes of a missing one, which
+// costs more than the rest of the window's start.
+QString ResolvedFamily(const char *face)
 {
-    QFont::insertSubstitutions(QString::fromLatin1(SansFace),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QString::fromLatin1(SerifFace),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    static QHash<QByteArray, QString> resolved;
+    const QByteArray key(face);
+    if (const auto it = resolved.constFind(key); it != resolved.constEnd())
+        return *it;
+    const QString name = QString::fromLatin1(face);
+    const QStringList substitutes = key == SerifFace
+                                        ? QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}
+                                        : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    QString family = name;
+    if (!QFontDatabase::hasFamily(name)) {
+        for (const QString &substitute : substitutes) {
+            if (QFontDatabase::hasFamily(substitute)) {
+                family = substitute;
+                break;
+            }
+        }
+    }
+    resolved.insert(key, family);
+    return family;
 }
+
+} // namespace
 
 QFont PixelFont(const char *face, int pixelHeight, bool bold, bool italic, bool underline)
 {
-    QFont font(QString::fromLatin1(face));
+    QFont font(ResolvedFamily(face));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setItalic(italic);

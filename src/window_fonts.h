@@ -7,8 +7,7 @@
 inline constexpr char SansFace[] = "MS Sans Serif";
 inline constexpr char SerifFace[] = "Times New Roman CYR";
 
-// Registers the substitutes: Liberation Sans and Liberation Serif, then DejaVu.
-void InstallFontSubstitutes();
-
+// The face at the height, or, where the system lacks the face, its substitute:
+// Liberation Sans or Liberation Serif, then DejaVu Sans or DejaVu Serif.
 QFont PixelFont(const char *face, int pixelHeight, bool bold = false, bool italic = false,
                 bool underline = false);

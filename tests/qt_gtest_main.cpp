@@ -1,7 +1,6 @@
 // Test main for tests that need a Qt application: a QApplication on the
 // offscreen platform, then every GoogleTest test.
 #include "kaltrin_startup.h"
-#include "window_fonts.h"
 
 #include <QApplication>
 
@@ -13,7 +12,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ApplyApplicationIdentity();
-    InstallFontSubstitutes();
     // Keeps the pause before a click into an opened list short.
     QApplication::setDoubleClickInterval(80);
     ::testing::InitGoogleTest(&argc, argv);

@@ -213,6 +213,7 @@ TEST_F(SelectorTest, ListShowsEightEntriesUnsorted)
     EXPECT_EQ(selector->maxVisibleItems(), 8);
     EXPECT_EQ(selector->itemText(0), QStringLiteral("Серебристый"));
     EXPECT_EQ(selector->itemText(11), QStringLiteral("Белый"));
+    PickWithMouse(selector, QStringLiteral("Белый"));
     const QModelIndex first = selector->model()->index(0, 0);
     EXPECT_EQ(selector->view()->sizeHintForIndex(first).height(), 13);
 }
