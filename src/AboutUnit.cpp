@@ -65,17 +65,25 @@ QLabel *MakeParagraph(QWidget *parent, const char *name, const QRect &geometry, 
 
 TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
 {
-    BuildLayout();
-}
-
-void TAboutForm::BuildLayout()
-{
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("О программе"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(617, 250);
+}
+
+void TAboutForm::setVisible(bool visible)
+{
+    // The controls are made when the dialog is first shown, which keeps
+    // them out of the program's start.
+    if (visible && Panel2 == nullptr)
+        BuildLayout();
+    QDialog::setVisible(visible);
+}
+
+void TAboutForm::BuildLayout()
+{
     setFont(PixelFont(SansFace, 11));
 
     Panel2 = MakePanel(this, "Panel2", {8, 8, 297, 113});

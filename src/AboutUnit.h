@@ -1,7 +1,7 @@
 // The About dialog: the program's title and version, three links that light
 // up red under the mouse and open a mail or web address, and a few lines
 // about the program. It is made once, hidden, and shown modally on demand;
-// every showing ends with OK.
+// every showing ends with OK. Its controls are made at its first showing.
 #pragma once
 
 #include <QDialog>
@@ -14,6 +14,9 @@ class TAboutForm : public QDialog {
 
 public:
     explicit TAboutForm(QWidget *parent = nullptr);
+
+    // Shows or hides the dialog; its controls exist from its first showing.
+    void setVisible(bool visible) override;
 
     QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr,
            *Panel5 = nullptr;

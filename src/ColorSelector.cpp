@@ -1,9 +1,12 @@
 // The colour selector's completion and change notification.
 #include "ColorSelector.h"
 
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 #include <limits>
@@ -36,13 +39,27 @@ private:
     bool Previous;
 };
 
+// QComboBox gives a new line edit a completer of its own unless it has one
+// already, and building a completer costs about as much as the rest of a
+// selector. Each selector's line edit is handed this shared one instead, and
+// it is taken away again at once: the selectors complete by themselves.
+QCompleter *BorrowedCompleter()
+{
+    static QPointer<QCompleter> completer;
+    if (!completer)
+        completer = new QCompleter(QCoreApplication::instance());
+    return completer;
+}
+
 } // namespace
 
 ColorSelector::ColorSelector(QWidget *parent) : QComboBox(parent)
 {
     // A line edit of our own rather than setEditable(), which would also
     // build the list's popup now; the popup is built when first shown.
-    setLineEdit(new QLineEdit(this));
+    auto *field = new QLineEdit(this);
+    field->setCompleter(BorrowedCompleter());
+    setLineEdit(field);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(VisibleEntries);

@@ -21,10 +21,13 @@ QString ResolvedFamily(const char *face)
     const QStringList substitutes = key == SerifFace
                                         ? QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}
                                         : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    // The installed families, as a plain list: looking a missing family up by
+    // name would make fontconfig resolve it as an alias first.
+    const QStringList installed = QFontDatabase::families();
     QString family = name;
-    if (!QFontDatabase::hasFamily(name)) {
+    if (!installed.contains(name, Qt::CaseInsensitive)) {
         for (const QString &substitute : substitutes) {
-            if (QFontDatabase::hasFamily(substitute)) {
+            if (installed.contains(substitute, Qt::CaseInsensitive)) {
                 family = substitute;
                 break;
             }

@@ -91,6 +91,7 @@ TEST_F(AboutTest, IsMadeHiddenWithItsLayout)
 {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("О программе"));
+    ShowAbout([] {});
     EXPECT_EQ(dialog->size(), QSize(617, 250));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     EXPECT_FALSE(dialog->windowFlags() & Qt::WindowContextHelpButtonHint);
