@@ -48,9 +48,3 @@ void DrawColorLines(TForm1 &form)
             slot->clear();
     }
 }
-
-void DrawColorLines()
-{
-    if (Form1 != nullptr)
-        DrawColorLines(*Form1);
-}

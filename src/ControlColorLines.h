@@ -24,5 +24,3 @@ class TForm1;
 // Redraws the six band slots of `form` from its stored band names: each slot
 // gets a copy of its colour's picture, or none. Hidden slots are redrawn too.
 void DrawColorLines(TForm1 &form);
-// The same for the program's main window Form1.
-void DrawColorLines();

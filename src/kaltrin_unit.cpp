@@ -132,15 +132,18 @@ void TForm1::SwitchMode(BandMode mode)
 
 void TForm1::FillFourBandLists()
 {
-    const BandModeColumn &column = ModeColumn(BandMode::Four);
-    cb3->SetList(column.PositionLists[2]);
-    cb4->SetList(column.PositionLists[3]);
-    mm1->clear();
+    FillMiddleLists(BandMode::Four);
 }
 
 void TForm1::FillFiveSixBandLists()
 {
-    const BandModeColumn &column = ModeColumn(BandMode::Five);
+    // Five and six bands offer the same lists at the third and fourth positions.
+    FillMiddleLists(BandMode::Five);
+}
+
+void TForm1::FillMiddleLists(BandMode mode)
+{
+    const BandModeColumn &column = ModeColumn(mode);
     cb3->SetList(column.PositionLists[2]);
     cb4->SetList(column.PositionLists[3]);
     mm1->clear();

@@ -82,6 +82,8 @@ private:
     void BuildLayout();
     void BindHandlers();
     void SwitchMode(BandMode mode);
+    // The lists of cb3 and cb4 from the mode's column; empties the result box.
+    void FillMiddleLists(BandMode mode);
     void UpdateBandButtonFocus();
 
     bool Placed = false;
