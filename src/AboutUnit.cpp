@@ -51,13 +51,13 @@ QLabel *MakeLink(QLabel *label, const QColor &colour, const QString &hint)
     return label;
 }
 
-// Paragraphs that only show text; moves over them belong to their panel.
+// Paragraphs that only show text. They take the mouse over themselves, so
+// only a panel's free area counts as over the panel.
 QLabel *MakeParagraph(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
                       const QFont &font)
 {
     QLabel *label = MakeText(parent, name, geometry, text, font);
     label->setWordWrap(true);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
 
@@ -79,6 +79,14 @@ void TAboutForm::setVisible(bool visible)
     // them out of the program's start.
     if (visible && Panel2 == nullptr)
         BuildLayout();
+    // The first showing is centred over the main window; later ones come
+    // back where the dialog was when it was hidden, wherever the user (or
+    // the window manager) had put it. QDialog centres every showing unless
+    // the program itself placed the window.
+    if (!visible && isVisible())
+        LastPlace = pos();
+    else if (visible && !isVisible() && LastPlace)
+        move(*LastPlace);
     QDialog::setVisible(visible);
 }
 

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
+
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -43,6 +46,9 @@ protected:
 
 private:
     void BuildLayout();
+
+    // Where the dialog was when last hidden; none before its first showing.
+    std::optional<QPoint> LastPlace;
 };
 
 // The program's About dialog, made by the program entry.

@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QItemSelectionModel>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
 #include <limits>
@@ -24,19 +26,6 @@ public:
     {
         return {QStyledItemDelegate::sizeHint(option, index).width(), EntryHeight};
     }
-};
-
-// Runs a change of the program's own without it counting as the user's.
-class SelfEditScope {
-public:
-    explicit SelfEditScope(bool &flag) : Flag(flag), Previous(flag) { Flag = true; }
-    ~SelfEditScope() { Flag = Previous; }
-    SelfEditScope(const SelfEditScope &) = delete;
-    SelfEditScope &operator=(const SelfEditScope &) = delete;
-
-private:
-    bool &Flag;
-    bool Previous;
 };
 
 // QComboBox gives a new line edit a completer of its own unless it has one
@@ -77,13 +66,62 @@ void ColorSelector::showPopup()
     if (!PopupPrepared) {
         PopupPrepared = true;
         setItemDelegate(new EntryDelegate(this));
+        view()->installEventFilter(this);
     }
+    PickedInList = -1;
     QComboBox::showPopup();
+}
+
+bool ColorSelector::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != view())
+        return QComboBox::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress && MovesInList(static_cast<QKeyEvent *>(event))) {
+        // The list moves its current entry as usual; that entry is then picked
+        // at once, with the list left open.
+        static_cast<QObject *>(view())->event(event);
+        PickFromOpenList(view()->currentIndex().row());
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn && currentIndex() < 0) {
+        // A list gaining the focus makes its first entry current; with nothing
+        // picked the first Down should reach that entry, not the one after it.
+        static_cast<QObject *>(view())->event(event);
+        view()->selectionModel()->clearCurrentIndex();
+        return true;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+bool ColorSelector::MovesInList(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Home: case Qt::Key_End:
+    case Qt::Key_PageUp: case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ColorSelector::PickFromOpenList(int row)
+{
+    if (row < 0 || row == currentIndex())
+        return;
+    {
+        QScopedValueRollback self(SelfEdit, true);
+        setCurrentIndex(row);
+        lineEdit()->setText(itemText(row));
+    }
+    PickedInList = row;
+    emit Change();
 }
 
 void ColorSelector::SetList(std::span<const QStringView> entries)
 {
-    SelfEditScope self(SelfEdit);
+    QScopedValueRollback self(SelfEdit, true);
     const QString field = currentText();
     clear();
     for (QStringView entry : entries)
@@ -99,7 +137,7 @@ void ColorSelector::SelectNone()
 
 void ColorSelector::SetFieldText(const QString &text)
 {
-    SelfEditScope self(SelfEdit);
+    QScopedValueRollback self(SelfEdit, true);
     lineEdit()->setText(text);
 }
 
@@ -112,7 +150,7 @@ void ColorSelector::SetIndexKeepingField(int index)
 {
     if (index == currentIndex())
         return;
-    SelfEditScope self(SelfEdit);
+    QScopedValueRollback self(SelfEdit, true);
     QLineEdit *field = lineEdit();
     const QString text = field->text();
     const int cursor = field->cursorPosition();
@@ -140,7 +178,7 @@ void ColorSelector::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Backspace: {
         {
-            SelfEditScope self(SelfEdit);
+            QScopedValueRollback self(SelfEdit, true);
             lineEdit()->backspace();
         }
         SetIndexKeepingField(-1);
@@ -177,7 +215,7 @@ void ColorSelector::TypeCharacter(QKeyEvent *event)
     }
     const bool changed = found != currentIndex();
     {
-        SelfEditScope self(SelfEdit);
+        QScopedValueRollback self(SelfEdit, true);
         setCurrentIndex(found);
         const QString rest = itemText(found).mid(wanted.size());
         field->setText(wanted + rest);
@@ -197,8 +235,11 @@ void ColorSelector::OnUserEdit()
 
 void ColorSelector::OnPicked(int index)
 {
+    // Closing the list on an entry its keys already picked picks nothing new.
+    if (index >= 0 && index == PickedInList)
+        return;
     if (index >= 0 && lineEdit()->text() != itemText(index)) {
-        SelfEditScope self(SelfEdit);
+        QScopedValueRollback self(SelfEdit, true);
         lineEdit()->setText(itemText(index));
     }
     emit Change();

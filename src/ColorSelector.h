@@ -8,7 +8,9 @@
 // the selection and the field shows what was typed followed by the entry's
 // highlighted rest; Change() fires only when the selection changed. Typing
 // that matches no entry, Backspace, Delete, cut and paste leave no entry
-// selected and fire Change(). Enter never adds an entry.
+// selected and fire Change(). Enter never adds an entry. In the open list the
+// keys that move its current entry pick that entry at once; the mouse only
+// picks with a click.
 #pragma once
 
 #include <QComboBox>
@@ -37,13 +39,18 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void TypeCharacter(QKeyEvent *event);
     void SetIndexKeepingField(int index);
     void OnUserEdit();
     void OnPicked(int index);
+    static bool MovesInList(const QKeyEvent *event);
+    void PickFromOpenList(int row);
 
     bool SelfEdit = false;
     bool PopupPrepared = false;
+    // The entry the open list's keys picked last while it is shown, or -1.
+    int PickedInList = -1;
 };

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QMenuBar>
+#include <QWindow>
 
 namespace {
 
@@ -154,6 +155,20 @@ TEST_F(AboutTest, LinksLightUpUnderTheMouse)
     });
 }
 
+TEST_F(AboutTest, OnlyTheFreeAreaOfTheInformationPanelResetsTheSecondLink)
+{
+    ShowAbout([&] {
+        for (QLabel *paragraph : {dialog->Label7, dialog->Label8}) {
+            HoverTo(dialog->StaticText1, dialog->StaticText1->rect().center());
+            ASSERT_EQ(TextColour(dialog->StaticText1), Red);
+            HoverTo(paragraph, paragraph->rect().center());
+            EXPECT_EQ(TextColour(dialog->StaticText1), Red) << paragraph->objectName().toStdString();
+            HoverTo(dialog->Panel4, QPoint(150, 120));
+            EXPECT_EQ(TextColour(dialog->StaticText1), Navy) << paragraph->objectName().toStdString();
+        }
+    });
+}
+
 TEST_F(AboutTest, ALinkLeftRedStaysRedAtTheNextShowing)
 {
     ShowAbout([&] {
@@ -186,7 +201,9 @@ TEST_F(AboutTest, ReopensWhereTheUserLeftIt)
     QPoint first;
     ShowAbout([&] {
         first = dialog->frameGeometry().center();
-        dialog->move(37, 41);
+        // Moved as the window system moves it, not through the widget.
+        dialog->windowHandle()->setFramePosition(QPoint(37, 41));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->pos() == QPoint(37, 41); }));
     });
     // Centred over the main window the first time.
     EXPECT_LE((first - form->frameGeometry().center()).manhattanLength(), 40);

@@ -174,6 +174,56 @@ TEST_F(SelectorTest, ArrowKeysPickOnTheClosedField)
     EXPECT_EQ(spy->count(), 3);
 }
 
+// Keys in the open list (opened with Alt+Down) pick at once and keep it
+// open; with nothing picked before, Down reaches the first entry. A page is
+// the eight entries the list shows.
+TEST_F(SelectorTest, KeysInTheOpenListPickAtOnce)
+{
+    TabIn();
+    QTest::keyClick(selector, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView *list = selector->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    const std::pair<Qt::Key, const char *> steps[] = {
+        {Qt::Key_Down, "Коричневый"}, {Qt::Key_Down, "Красный"}, {Qt::Key_End, "Белый"},
+        {Qt::Key_PageUp, "Красный"}, {Qt::Key_PageDown, "Белый"}, {Qt::Key_Home, "Коричневый"}};
+    int changes = 0;
+    for (const auto &[key, entry] : steps) {
+        QTest::keyClick(list, key);
+        EXPECT_EQ(selector->SelectedText(), QString::fromUtf8(entry)) << entry;
+        EXPECT_EQ(field()->text(), QString::fromUtf8(entry)) << entry;
+        EXPECT_EQ(spy->count(), ++changes) << entry;
+        EXPECT_TRUE(list->isVisible()) << entry;
+    }
+    QTest::keyClick(list, Qt::Key_Up); // already at the top: nothing moves
+    EXPECT_EQ(spy->count(), changes);
+
+    // Hovering moves the list's highlight but picks nothing.
+    const QModelIndex violet = list->model()->index(6, 0);
+    QTest::mouseMove(list->viewport(), list->visualRect(violet).center());
+    EXPECT_EQ(selector->SelectedText(), QStringLiteral("Коричневый"));
+    EXPECT_EQ(spy->count(), changes);
+    QTest::keyClick(list, Qt::Key_Down); // from the highlight
+    EXPECT_EQ(selector->SelectedText(), QStringLiteral("Серый"));
+    EXPECT_EQ(spy->count(), ++changes);
+
+    // Enter closes the list and keeps the pick without another change.
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
+    EXPECT_EQ(selector->SelectedText(), QStringLiteral("Серый"));
+    EXPECT_EQ(field()->text(), QStringLiteral("Серый"));
+    EXPECT_EQ(spy->count(), changes);
+
+    // Escape does the same.
+    QTest::keyClick(selector, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(spy->count(), ++changes);
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
+    EXPECT_EQ(selector->SelectedText(), QStringLiteral("Фиолетовый"));
+    EXPECT_EQ(spy->count(), changes);
+}
+
 TEST_F(SelectorTest, MousePickShowsTheEntry)
 {
     PickWithMouse(selector, QStringLiteral("Фиолетовый"));
