@@ -6,14 +6,26 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr std::size_t FileHeaderSize = 14;
 constexpr std::uint32_t CoreHeaderSize = 12; // the old OS/2 header: 16-bit sizes
 enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
+// Far above any band picture, and small enough that a few bytes announcing a
+// huge compressed image cannot make the program hold gigabytes.
+constexpr std::int64_t MaxSide = 2048;
+constexpr std::uint64_t MaxPictureBytes = 64ULL << 20;
+// The headers with the largest masks and palette they can announce.
+constexpr std::uint64_t MaxHeadersSize = FileHeaderSize + 124 + 12 + 256 * 4;
 
 std::uint32_t U16(QByteArrayView d, std::size_t at)
 {
@@ -33,6 +45,30 @@ bool KnownInfoHeaderSize(std::uint32_t size)
     }
 }
 
+struct FileCloser {
+    int fd;
+    ~FileCloser() { ::close(fd); }
+};
+
+// Up to `count` bytes from `fd`; fewer only where the file ends sooner.
+QByteArray ReadUpTo(int fd, std::uint64_t count)
+{
+    QByteArray bytes(qsizetype(count), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, std::size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw KaltrinError(QStringLiteral("Stream read error"));
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
 [[noreturn]] void Fail(BitmapHeaderCheck check)
 {
     throw KaltrinError(check == BitmapHeaderCheck::StreamReadError
@@ -42,10 +78,14 @@ bool KnownInfoHeaderSize(std::uint32_t size)
 
 } // namespace
 
-BitmapHeaderCheck CheckBitmapHeaders(QByteArrayView data)
+// `data` holds the file's first bytes (all of them, or at least its headers),
+// `size` is the whole file's; `needed` receives how many bytes the picture takes.
+static BitmapHeaderCheck CheckBitmapHeaders(QByteArrayView data, std::uint64_t size,
+                                            std::uint64_t *needed)
 {
     using enum BitmapHeaderCheck;
-    const std::uint64_t size = std::uint64_t(data.size());
+    // Every field read below lies in the first FileHeaderSize + 124 bytes,
+    // which `data` holds whenever `size` says the file has them.
     if (size == 0)
         return Empty;
     if (size < FileHeaderSize)
@@ -80,6 +120,8 @@ BitmapHeaderCheck CheckBitmapHeaders(QByteArrayView data)
         bitCount != 32)
         return NotValid;
     if (width <= 0 || height == 0 || height == INT32_MIN)
+        return NotValid;
+    if (width > MaxSide || height > MaxSide || height < -MaxSide)
         return NotValid;
     const bool compressionFits = compression == Rgb ||
                                  (compression == Rle8 && bitCount == 8) ||
@@ -116,8 +158,20 @@ BitmapHeaderCheck CheckBitmapHeaders(QByteArrayView data)
     }
     if (pixelOffset > size || size - pixelOffset < pixelBytes)
         return StreamReadError;
+    const std::uint64_t end = std::max(tablesEnd, pixelOffset + pixelBytes);
+    if (end > MaxPictureBytes)
+        return NotValid;
+    if (needed != nullptr)
+        *needed = end;
     return Complete;
 }
+
+BitmapHeaderCheck CheckBitmapHeaders(QByteArrayView data)
+{
+    return CheckBitmapHeaders(data, std::uint64_t(data.size()), nullptr);
+}
+
+
 
 QImage DecodeBitmap(QByteArrayView data)
 {
@@ -134,16 +188,37 @@ QImage DecodeBitmap(QByteArrayView data)
 
 QImage ReadBitmapFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QString reason = file.errorString();
+    const auto cannotOpen = [&path](int error) {
+        QString reason = QString::fromLocal8Bit(std::strerror(error));
         while (!reason.isEmpty() && QStringView(u". \r\n").contains(reason.back()))
             reason.chop(1);
-        throw KaltrinError(QStringLiteral("Cannot open file \"%1\". %2")
-                               .arg(QFileInfo(path).absoluteFilePath(), reason));
-    }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        Fail(BitmapHeaderCheck::StreamReadError);
+        return KaltrinError(QStringLiteral("Cannot open file \"%1\". %2")
+                                .arg(QFileInfo(path).absoluteFilePath(), reason));
+    };
+    // Opening never waits (a FIFO without a writer would block for good),
+    // and only ordinary files are read: not devices, pipes or folders.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw cannotOpen(errno);
+    const FileCloser closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        throw cannotOpen(errno);
+    if (S_ISDIR(status.st_mode))
+        throw cannotOpen(EISDIR);
+    if (!S_ISREG(status.st_mode))
+        throw cannotOpen(EINVAL);
+
+    // The headers first, then no more than the bytes they announce.
+    const std::uint64_t size = std::uint64_t(status.st_size);
+    QByteArray data = ReadUpTo(fd, std::min(size, MaxHeadersSize));
+    std::uint64_t needed = 0;
+    const BitmapHeaderCheck check = CheckBitmapHeaders(data, size, &needed);
+    if (check == BitmapHeaderCheck::Empty)
+        return {};
+    if (check != BitmapHeaderCheck::Complete)
+        Fail(check);
+    if (needed > std::uint64_t(data.size()))
+        data += ReadUpTo(fd, needed - std::uint64_t(data.size()));
     return DecodeBitmap(data);
 }

@@ -15,6 +15,8 @@ enum class BitmapHeaderCheck {
 };
 
 // Looks at the file and info headers only; allocates nothing for the image.
+// Pictures wider or taller than 2048 pixels, or of more than 64 MiB, are
+// not valid.
 BitmapHeaderCheck CheckBitmapHeaders(QByteArrayView data);
 
 // The picture held by `data`, a null image for 0 bytes; throws KaltrinError
@@ -22,5 +24,7 @@ BitmapHeaderCheck CheckBitmapHeaders(QByteArrayView data);
 QImage DecodeBitmap(QByteArrayView data);
 
 // Opens and decodes the file at `path`; throws KaltrinError with
-// 'Cannot open file "<absolute path>". <reason>' when it cannot be opened.
+// 'Cannot open file "<absolute path>". <system's reason>' when it cannot be
+// opened or is not an ordinary file. Reads the headers, then only the bytes
+// they announce.
 QImage ReadBitmapFile(const QString &path);

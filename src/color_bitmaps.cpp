@@ -2,13 +2,24 @@
 #include "color_bitmaps.h"
 
 #include "bitmap_file.h"
+#include "kaltrin_error.h"
+
+#include <exception>
 
 void LoadColorBitmaps(ColorBitmapArray &ColorBitmaps)
 {
     ColorBitmaps.fill(QPixmap());
     for (std::size_t i = 1; i < ColorPictureFiles.size(); ++i) {
-        const QImage image = ReadBitmapFile(QString::fromLatin1(ColorPictureFiles[i]));
-        if (!image.isNull())
-            ColorBitmaps[i] = QPixmap::fromImage(image);
+        try {
+            const QImage image = ReadBitmapFile(QString::fromLatin1(ColorPictureFiles[i]));
+            if (!image.isNull())
+                ColorBitmaps[i] = QPixmap::fromImage(image);
+        } catch (const KaltrinError &) {
+            throw;
+        } catch (const std::exception &) {
+            // Whatever else goes wrong with a picture (memory, say), the user
+            // is told of a bad picture file.
+            throw KaltrinError(QStringLiteral("Bitmap image is not valid"));
+        }
     }
 }

@@ -17,7 +17,6 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include <exception>
 
 TForm1 *Form1 = nullptr;
 
@@ -48,21 +47,15 @@ void TForm1::BindHandlers()
 
 void TForm1::FormCreate()
 {
-    // A picture that fails to load is reported, but start-up still finishes:
-    // "Четыре" is checked, so the evaluator must be told four bands.
-    std::exception_ptr failure;
-    try {
-        LoadColorBitmaps(ColorBitmaps);
-    } catch (const KaltrinError &) {
-        failure = std::current_exception();
-    }
+    // The result box and the four-band flags are set first, so that a picture
+    // that fails to load (reported in the error box) still leaves "Четыре"
+    // and the flags agreeing.
     mm1->clear();
     const BandModeColumn &four = ModeColumn(BandMode::Four);
     FourBands = four.FourBands;
     FiveBands = four.FiveBands;
     SixBands = four.SixBands;
-    if (failure)
-        std::rethrow_exception(failure);
+    LoadColorBitmaps(ColorBitmaps);
 }
 
 std::array<QLabel *, 6> TForm1::BandSlots() const

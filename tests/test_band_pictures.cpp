@@ -14,6 +14,10 @@
 
 #include <cmath>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray SavedBmp(const QImage &image)
@@ -49,12 +53,32 @@ QByteArray Patched(QByteArray bytes, int at, QByteArray with)
 QByteArray Le16(quint16 v) { QByteArray b(2, '\0'); qToLittleEndian(v, b.data()); return b; }
 QByteArray Le32(quint32 v) { QByteArray b(4, '\0'); qToLittleEndian(v, b.data()); return b; }
 
-// A 40-byte-header bitmap that announces a 60000x60000 24-bit image.
-QByteArray HugeAnnounced()
+// A 40-byte-header 24-bit bitmap announcing `side` x `side` pixels, with
+// only a hundred bytes of them.
+QByteArray SquareAnnounced(quint32 side)
 {
     QByteArray b = Bmp24().left(54);
-    b = Patched(b, 18, Le32(60000));
-    return Patched(b, 22, Le32(60000)) + QByteArray(100, '\x7F');
+    b = Patched(b, 18, Le32(side));
+    return Patched(b, 22, Le32(side)) + QByteArray(100, '\x7F');
+}
+
+// A 1 KB 8-bit RLE picture that announces 5600 x 5600 pixels: decoded it
+// would take 125 MB.
+QByteArray RleBomb()
+{
+    QByteArray b = Bmp8Palette().left(54 + 3 * 4);
+    b = Patched(b, 18, Le32(5600));
+    b = Patched(b, 22, Le32(5600));
+    b = Patched(b, 28, Le16(8));
+    b = Patched(b, 30, Le32(1));         // RLE8
+    b = Patched(b, 34, Le32(1024 - 66)); // the compressed bytes
+    b = Patched(b, 46, Le32(3));         // colours used
+    b = Patched(b, 10, Le32(66));        // pixels right after the palette
+    b = Patched(b, 2, Le32(1024));
+    QByteArray runs;
+    while (runs.size() < 1024 - 66 - 2)
+        runs += QByteArray("\xFF\x01", 2); // runs of 255 pixels
+    return b + runs + QByteArray("\x00\x01", 2);
 }
 
 enum class Outcome { Picture, Empty, StreamRead, NotValid };
@@ -110,7 +134,9 @@ INSTANTIATE_TEST_SUITE_P(Files, PictureFile, ::testing::Values(
     FileCase{"info_header_cut", [] { return Bmp24().left(40); }, Outcome::StreamRead, {}},
     FileCase{"pixels_cut_short", [] { return Bmp24().chopped(10); }, Outcome::StreamRead, {}},
     FileCase{"palette_cut_short", [] { return Bmp8Palette().left(60); }, Outcome::StreamRead, {}},
-    FileCase{"huge_image_small_file", HugeAnnounced, Outcome::StreamRead, {}},
+    FileCase{"large_image_small_file", [] { return SquareAnnounced(2000); }, Outcome::StreamRead, {}},
+    FileCase{"wider_than_any_band_picture", [] { return SquareAnnounced(60000); }, Outcome::NotValid, {}},
+    FileCase{"rle_bomb", RleBomb, Outcome::NotValid, {}},
     FileCase{"wrong_magic", [] { return Patched(Bmp24(), 0, "MB"); }, Outcome::NotValid, {}},
     FileCase{"text_file", [] { return QByteArray("this is not a picture at all"); }, Outcome::NotValid, {}},
     FileCase{"two_planes", [] { return Patched(Bmp24(), 26, Le16(2)); }, Outcome::NotValid, {}},
@@ -133,18 +159,66 @@ TEST(PictureFile, MissingFileNamesItsFullPathAndTheReason)
     }
 }
 
-TEST(PictureFile, AFolderInPlaceOfTheFileCannotBeOpened)
+// Things that are not ordinary picture files, made at `path` by the test.
+struct HostileFile {
+    const char *id;
+    void (*make)(const QByteArray &path);
+    const char *message; // "<path>" stands for the file's full path
+};
+
+void PrintTo(const HostileFile &c, std::ostream *os) { *os << c.id; }
+
+void SparseWithHeader(const QByteArray &path, const QByteArray &header)
 {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, header.constData(), std::size_t(header.size())), header.size());
+    ASSERT_EQ(::ftruncate(fd, off_t(3) << 30), 0); // 3 GB, without the disk space
+    ::close(fd);
+}
+
+class HostilePictureFile : public ::testing::TestWithParam<HostileFile> {};
+
+TEST_P(HostilePictureFile, IsRefusedAtOnceWithOneMessage)
+{
+    const HostileFile &c = GetParam();
+    if (std::string_view(c.id) == "unreadable" && ::geteuid() == 0)
+        GTEST_SKIP() << "root reads any file";
     ScopedWorkingFolder folder;
-    QDir().mkpath(QStringLiteral("color lines/b_red.bmp"));
+    QDir().mkpath(QStringLiteral("color lines"));
+    const QString path = QDir(folder.path()).canonicalPath() + QStringLiteral("/color lines/b_red.bmp");
+    c.make(QFile::encodeName(path));
+    QString message;
     try {
         ReadBitmapFile(QStringLiteral("color lines/b_red.bmp"));
-        FAIL() << "no error";
     } catch (const KaltrinError &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Cannot open file \"")));
-        EXPECT_FALSE(e.message().endsWith(u'.'));
+        message = e.message();
     }
+    EXPECT_EQ(message, QString::fromUtf8(c.message).replace(QStringLiteral("<path>"), path));
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HostilePictureFile, ::testing::Values(
+    HostileFile{"folder", [](const QByteArray &p) { ASSERT_EQ(::mkdir(p, 0755), 0); },
+                "Cannot open file \"<path>\". Is a directory"},
+    HostileFile{"fifo_without_writer", [](const QByteArray &p) { ASSERT_EQ(::mkfifo(p, 0644), 0); },
+                "Cannot open file \"<path>\". Invalid argument"},
+    HostileFile{"link_to_dev_zero", [](const QByteArray &p) { ASSERT_EQ(::symlink("/dev/zero", p), 0); },
+                "Cannot open file \"<path>\". Invalid argument"},
+    HostileFile{"link_to_dev_urandom", [](const QByteArray &p) { ASSERT_EQ(::symlink("/dev/urandom", p), 0); },
+                "Cannot open file \"<path>\". Invalid argument"},
+    HostileFile{"link_loop", [](const QByteArray &p) { ASSERT_EQ(::symlink(p, p), 0); },
+                "Cannot open file \"<path>\". Too many levels of symbolic links"},
+    HostileFile{"unreadable", [](const QByteArray &p) {
+                    ASSERT_EQ(::close(::open(p, O_WRONLY | O_CREAT, 0)), 0); },
+                "Cannot open file \"<path>\". Permission denied"},
+    HostileFile{"three_gigabytes_of_zeros", [](const QByteArray &p) { SparseWithHeader(p, {}); },
+                "Bitmap image is not valid"},
+    HostileFile{"three_gigabytes_behind_a_huge_header",
+                [](const QByteArray &p) { SparseWithHeader(p, SquareAnnounced(30000).left(54)); },
+                "Bitmap image is not valid"},
+    HostileFile{"three_gigabytes_behind_a_band_picture",
+                [](const QByteArray &p) { SparseWithHeader(p, Bmp24()); }, ""}),
+    [](const auto &info) { return std::string(info.param.id); });
 
 // Which pictures are loaded after LoadColorBitmaps, and the message it threw.
 QString LoadAll(ColorBitmapArray &bitmaps)

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct BrokenPicture {
@@ -19,6 +22,7 @@ struct BrokenPicture {
     QByteArray bytes;        // written in place of the picture; null: the file is removed
     const char *message;     // as the box shows it, after the folder's path; "" for no box
     int firstEmpty;          // the first picture index left empty; 13 for none
+    int (*make)(const char *path) = nullptr; // makes the file instead of `bytes`
 };
 
 void PrintTo(const BrokenPicture &c, std::ostream *os) { *os << c.id; }
@@ -35,6 +39,10 @@ TEST_P(BrokenStart, IsReportedOnceAndTheWindowStillStartsInFourBands)
         QFile::remove(file);
     else
         folder.write(file, c.bytes);
+    if (c.make != nullptr) {
+        QFile::remove(file);
+        ASSERT_EQ(c.make(QFile::encodeName(file).constData()), 0);
+    }
     FourBands = FiveBands = SixBands = false;
 
     ErrorBoxWatcher watcher;
@@ -67,7 +75,13 @@ INSTANTIATE_TEST_SUITE_P(Pictures, BrokenStart, ::testing::Values(
     BrokenPicture{"red_empty", "b_red.bmp", QByteArray(""), "", 13},
     BrokenPicture{"gold_short", "s_gold.bmp", QByteArray("BM12"), "Stream read error.", 2},
     BrokenPicture{"white_not_bitmap", "b_white.bmp", QByteArray("GIF89a and then some more bytes"),
-                  "Bitmap image is not valid.", 12}),
+                  "Bitmap image is not valid.", 12},
+    BrokenPicture{"orange_a_fifo", "b_orange.bmp", QByteArray(),
+                  "Cannot open file \"<folder>/color lines/b_orange.bmp\". Invalid argument.", 6,
+                  [](const char *path) { return ::mkfifo(path, 0644); }},
+    BrokenPicture{"grey_endless", "b_grey.bmp", QByteArray(),
+                  "Cannot open file \"<folder>/color lines/b_grey.bmp\". Invalid argument.", 11,
+                  [](const char *path) { return ::symlink("/dev/zero", path); }}),
     [](const auto &info) { return std::string(info.param.id); });
 
 TEST(ErrorBoxText, AddsAFullStopAfterCharactersThatSortAfterIt)
