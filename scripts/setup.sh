@@ -7,7 +7,7 @@ KALTRIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KALTRIN_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev libjpeg-dev libgtest-dev
-    fonts-liberation2 fonts-dejavu-core
+    fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
 )
 
 kaltrin_install_packages() {

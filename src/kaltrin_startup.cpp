@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 void ApplyApplicationIdentity()
 {
@@ -21,9 +23,22 @@ void ApplyApplicationIdentity()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kaltrin/kaltrin.png")));
 }
 
+void InstallQtTranslation()
+{
+    // The window is Russian, so are Qt's own texts in it (the fields' context
+    // menu, the standard buttons). Without the translation they stay English.
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_ru"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 bool KaltrinStart()
 {
     ApplyApplicationIdentity();
+    InstallQtTranslation();
     try {
         RequireCp1251Codec();
     } catch (const KaltrinError &e) {

@@ -5,6 +5,9 @@
 // The application's title, version and application id.
 void ApplyApplicationIdentity();
 
+// Qt's own texts in Russian, where the system has Qt's Russian translation.
+void InstallQtTranslation();
+
 // Sets the application's title and looks, creates and shows the windows.
 // Returns false when the program cannot run; the user has been told why.
 bool KaltrinStart();

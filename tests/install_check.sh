@@ -26,6 +26,13 @@ else
     echo "desktop-file-validate or appstreamcli missing: validation skipped"
 fi
 
+# The program finds its library through "$ORIGIN" alone, in the build tree
+# and when installed.
+for program in "$build/run/Kaltrin" "$prefix/lib/kaltrin/Kaltrin"; do
+    runpath=$(readelf -d "$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+    [ "$runpath" = '$ORIGIN' ] || fail "run path of $program is '$runpath'"
+done
+
 # Started from elsewhere, the program runs in the data folder with the
 # installed library.
 cd /
@@ -46,7 +53,7 @@ pid=
 (cd "$build" && cpack -G DEB -B "$prefix/deb" >/dev/null)
 deb=$(ls "$prefix"/deb/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for pkg in libqt6widgets6 libjpeg62-turbo fonts-liberation2; do
+for pkg in libqt6widgets6 libjpeg62-turbo libc6 fonts-liberation2 qt6-translations-l10n; do
     [[ $depends == *"$pkg"* ]] || fail "package does not depend on $pkg"
 done
 dpkg-deb -c "$deb" > "$prefix/contents"

@@ -8,6 +8,8 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -255,6 +257,21 @@ TEST_F(SelectorTest, TheProgramsOwnChangesAreSilent)
     selector->SetFieldText(Prompt);
     EXPECT_EQ(field()->text(), Prompt);
     EXPECT_EQ(spy->count(), 0);
+}
+
+TEST_F(SelectorTest, ContextMenuSpeaksRussian)
+{
+    // A right click through the window, as the pointer gives it.
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                      field()->mapTo(window.get(), field()->rect().center()));
+    QMenu *menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }));
+    QStringList entries;
+    for (const QAction *action : menu->actions())
+        entries << action->text().section(u'\t', 0, 0).remove(u'&');
+    menu->close();
+    EXPECT_TRUE(entries.contains(QStringLiteral("Вставить"))) << entries.join(u',').toStdString();
+    EXPECT_TRUE(entries.contains(QStringLiteral("Выделить всё"))) << entries.join(u',').toStdString();
 }
 
 TEST_F(SelectorTest, ListShowsEightEntriesUnsorted)
