@@ -4,7 +4,10 @@
 #include "kaltrin_error.h"
 
 #include <QCoreApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QShortcut>
 
 #include <exception>
 
@@ -20,6 +23,10 @@ void ShowApplicationError(const QString &message)
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
                     ErrorBoxText(message), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));
+    // Ctrl+C copies the message, as message boxes do on Windows.
+    auto *copy = new QShortcut(QKeySequence::Copy, &box);
+    QObject::connect(copy, &QShortcut::activated, &box,
+                     [&box] { QGuiApplication::clipboard()->setText(box.text()); });
     box.exec();
 }
 

@@ -12,7 +12,7 @@
 QString ErrorBoxText(const QString &message);
 
 // The modal error box: the application's title as caption, a stop icon and a
-// single OK button.
+// single OK button. Ctrl+C in it copies the message.
 void ShowApplicationError(const QString &message);
 
 // Runs `work`; a failure it raises ends it there and goes to the error box.

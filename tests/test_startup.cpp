@@ -5,6 +5,8 @@
 #include "test_support.h"
 #include "widget_driving.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -108,6 +110,26 @@ TEST(Guarded, AFailureStopsTheHandlerAndIsShown)
     ASSERT_EQ(watcher.boxes.size(), 2u);
     EXPECT_EQ(watcher.boxes[0].text, QStringLiteral("Cannot do that."));
     EXPECT_EQ(watcher.boxes[1].text, QStringLiteral("plain failure."));
+}
+
+TEST(ErrorBox, CtrlCCopiesTheMessage)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QString copied;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isActiveWindow())
+            return;
+        poll.stop();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        box->done(QMessageBox::Ok);
+    });
+    poll.start();
+    ShowApplicationError(QStringLiteral("Stream read error"));
+    EXPECT_EQ(copied, QStringLiteral("Stream read error."));
 }
 
 } // namespace

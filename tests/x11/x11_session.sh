@@ -1,0 +1,336 @@
+#!/usr/bin/env bash
+# End-to-end sessions with the real program from a copy of its run folder, on
+# a real X server (Xvfb, no window manager), driven with xdotool as a user
+# drives it. The result box is read through the clipboard, band slots and
+# link colours through screenshots, window places with getwindowgeometry.
+# Every step waits for what it causes to show; nothing sleeps a fixed time.
+#
+# x11_session.sh RUN_FOLDER CLOSE_WINDOW_TOOL SCENARIO
+# Exits 77 (skipped) where the X tools are not installed.
+set -euo pipefail
+run_folder=$1 close_window=$2 scenario=$3
+
+for tool in Xvfb xdotool xclip xmodmap import convert; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
+done
+
+work=$(mktemp -d)
+app= xvfb=
+cleanup() {
+    set +e
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL ($scenario on $DISPLAY): $*" >&2
+    import -window root "$PWD/x11-$scenario-failure.png" 2>/dev/null &&
+        echo "screen saved in $PWD/x11-$scenario-failure.png" >&2
+    [ -s "$work/app.log" ] && sed 's/^/program: /' "$work/app.log" >&2
+    kill -0 "$xvfb" 2>/dev/null || { echo "the X server has gone:" >&2; cat "$work/xvfb.log" >&2; }
+    exit 1
+}
+
+# Runs "$@" until it succeeds, for ten seconds at the most (two seconds for
+# wait_briefly).
+wait_for() { wait_tries 400 "$@"; }
+wait_briefly() { wait_tries 80 "$@"; }
+wait_tries() {
+    local most=$1 tries=0
+    shift
+    until "$@"; do
+        tries=$((tries + 1))
+        [ "$tries" -lt "$most" ] || return 1
+        sleep 0.025
+    done
+}
+
+# -noreset: the server would otherwise start afresh whenever its last client
+# goes (an xdotool call, say), losing the keyboard map and any program that
+# was connecting just then.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+wait_for test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+# A Russian keyboard (ЙЦУКЕН), as the program's users have, set up before
+# the program starts, so that every letter typed is on a key of its own. A
+# letter that xdotool binds to a spare key for a moment may be read by the
+# program only after the binding is gone, and lost. Copying uses
+# Ctrl+Insert, which needs no Latin letter.
+xmodmap - <<'KEYS' || fail "no keyboard map"
+keysym q = Cyrillic_shorti Cyrillic_SHORTI
+keysym w = Cyrillic_tse Cyrillic_TSE
+keysym e = Cyrillic_u Cyrillic_U
+keysym r = Cyrillic_ka Cyrillic_KA
+keysym t = Cyrillic_ie Cyrillic_IE
+keysym y = Cyrillic_en Cyrillic_EN
+keysym u = Cyrillic_ghe Cyrillic_GHE
+keysym i = Cyrillic_sha Cyrillic_SHA
+keysym o = Cyrillic_shcha Cyrillic_SHCHA
+keysym p = Cyrillic_ze Cyrillic_ZE
+keysym bracketleft = Cyrillic_ha Cyrillic_HA
+keysym bracketright = Cyrillic_hardsign Cyrillic_HARDSIGN
+keysym a = Cyrillic_ef Cyrillic_EF
+keysym s = Cyrillic_yeru Cyrillic_YERU
+keysym d = Cyrillic_ve Cyrillic_VE
+keysym f = Cyrillic_a Cyrillic_A
+keysym g = Cyrillic_pe Cyrillic_PE
+keysym h = Cyrillic_er Cyrillic_ER
+keysym j = Cyrillic_o Cyrillic_O
+keysym k = Cyrillic_el Cyrillic_EL
+keysym l = Cyrillic_de Cyrillic_DE
+keysym semicolon = Cyrillic_zhe Cyrillic_ZHE
+keysym apostrophe = Cyrillic_e Cyrillic_E
+keysym z = Cyrillic_ya Cyrillic_YA
+keysym x = Cyrillic_che Cyrillic_CHE
+keysym c = Cyrillic_es Cyrillic_ES
+keysym v = Cyrillic_em Cyrillic_EM
+keysym b = Cyrillic_i Cyrillic_I
+keysym n = Cyrillic_te Cyrillic_TE
+keysym m = Cyrillic_softsign Cyrillic_SOFTSIGN
+keysym comma = Cyrillic_be Cyrillic_BE
+keysym period = Cyrillic_yu Cyrillic_YU
+keysym grave = Cyrillic_io Cyrillic_IO
+KEYS
+
+cp -a "$run_folder" "$work/run"
+
+start_program() {
+    (cd "$work/run" && exec ./Kaltrin) >"$work/app.log" 2>&1 &
+    app=$!
+}
+
+# The id of the visible window captioned exactly "$1" and, if given, "$2"
+# pixels wide.
+window_id() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        if [ -z "${2:-}" ] || [ "$(geometry "$id" WIDTH)" = "$2" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+window_shown() { window_id "$@" >/dev/null; }
+window_gone() { ! window_shown "$@"; }
+
+# One value (X, Y, WIDTH, HEIGHT) of a window's geometry.
+geometry() { xdotool getwindowgeometry --shell "$1" | sed -n "s/^$2=//p"; }
+
+# Points at a window and gives it the keyboard.
+focus() {
+    xdotool mousemove --window "$1" 4 4
+    xdotool windowfocus "$1"
+    wait_for test "$(xdotool getwindowfocus 2>/dev/null)" = "$1" || fail "window $1 got no focus"
+}
+
+# The first selector's field shows its text highlighted.
+first_field_highlighted() { area_has 80 15 "$(client_x 10)" "$(client_y 116)" "$highlight"; }
+first_field_plain() { ! first_field_highlighted; }
+highlight='#308CC6'
+
+# Gives the main window the keyboard and waits until it takes keys: Tab from
+# "Четыре" highlights the first selector's prompt only in an active window
+# (a window that is made active after the Tab shows it plain). Shift+Tab
+# then goes back to the band-count button.
+focus_main() {
+    focus "$main"
+    local tries
+    for tries in 1 2 3 4 5; do
+        xdotool key Tab
+        if wait_briefly first_field_highlighted; then
+            xdotool key shift+Tab
+            wait_for first_field_plain || fail "Shift+Tab left the first selector"
+            return 0
+        fi
+        xdotool key shift+Tab
+    done
+    fail "the main window takes no keys"
+}
+
+clipboard() { timeout 2 xclip -o -selection clipboard 2>/dev/null || true; }
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+forget_clipboard() { printf 'nothing copied' | xclip -i -selection clipboard >/dev/null 2>&1; }
+
+# Selects and copies the focused control's whole text and waits until it is "$1".
+expect_copied() {
+    forget_clipboard
+    xdotool key ctrl+Home shift+ctrl+End ctrl+Insert
+    wait_for clipboard_is "$1" || fail "copied '$(clipboard)', expected '$1'"
+}
+
+# The colour of a screen pixel, as #RRGGBB.
+pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+pixel_is_not() { [ "$(pixel "$1" "$2")" != "$3" ]; }
+# Whether colour "$5" appears in the screen area "$1"x"$2" at "$3","$4".
+area_has() {
+    import -window root -crop "$1x$2+$3+$4" png:- | convert - -depth 8 -unique-colors txt:- | grep -q "$5"
+}
+area_lacks() { ! area_has "$@"; }
+# A band picture's colour at its pixel "$2","$3".
+band_colour() {
+    convert "$work/run/color lines/$1" -crop "1x1+$2+$3" txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+
+main_window() {
+    wait_for window_shown Kaltrin 632 || fail "no main window"
+    main=$(window_id Kaltrin 632)
+    main_x=$(geometry "$main" X) main_y=$(geometry "$main" Y)
+}
+
+# Window coordinates of the client area: below the 18-pixel menu bar.
+client_x() { echo $((main_x + $1)); }
+client_y() { echo $((main_y + 18 + $1)); }
+
+# The keysym of a small Russian letter, as the Russian keyboard has it.
+# (xdotool type would ask for the letter's Unicode keysym, which no key has,
+# and bind it to a spare key for a moment.)
+letter_keysym() {
+    case $1 in
+    а) echo Cyrillic_a ;; б) echo Cyrillic_be ;; в) echo Cyrillic_ve ;; г) echo Cyrillic_ghe ;;
+    д) echo Cyrillic_de ;; е) echo Cyrillic_ie ;; ё) echo Cyrillic_io ;; ж) echo Cyrillic_zhe ;;
+    з) echo Cyrillic_ze ;; и) echo Cyrillic_i ;; й) echo Cyrillic_shorti ;; к) echo Cyrillic_ka ;;
+    л) echo Cyrillic_el ;; м) echo Cyrillic_em ;; н) echo Cyrillic_en ;; о) echo Cyrillic_o ;;
+    п) echo Cyrillic_pe ;; р) echo Cyrillic_er ;; с) echo Cyrillic_es ;; т) echo Cyrillic_te ;;
+    у) echo Cyrillic_u ;; ф) echo Cyrillic_ef ;; х) echo Cyrillic_ha ;; ц) echo Cyrillic_tse ;;
+    ч) echo Cyrillic_che ;; ш) echo Cyrillic_sha ;; щ) echo Cyrillic_shcha ;; ъ) echo Cyrillic_hardsign ;;
+    ы) echo Cyrillic_yeru ;; ь) echo Cyrillic_softsign ;; э) echo Cyrillic_e ;; ю) echo Cyrillic_yu ;;
+    я) echo Cyrillic_ya ;; *) fail "no key for '$1'" ;;
+    esac
+}
+
+# Presses each named key, or types each word of small Russian letters.
+type_keys() {
+    local step i
+    for step in "$@"; do
+        case $step in
+        [A-Za-z]*) xdotool key "$step" ;;
+        *)
+            for ((i = 0; i < ${#step}; i++)); do
+                xdotool key "$(letter_keysym "${step:i:1}")"
+            done
+            ;;
+        esac
+    done
+}
+
+case $scenario in
+four_bands)
+    start_program
+    main_window
+    focus_main
+    # cb1, cb3, cb2, cb4 in Tab order, then the result box.
+    type_keys Tab ж Tab кр Tab ф Tab з Tab
+    expect_copied "4,7 кОм ±5%"
+    ;;
+five_bands)
+    start_program
+    main_window
+    focus_main
+    # Right checks "Пять"; Tab then skips the disabled sixth selector.
+    type_keys Right Tab к Tab ч Tab ч Tab к Tab кр Tab
+    expect_copied "10 кОм ±1%"
+    ;;
+six_bands)
+    start_program
+    main_window
+    focus_main
+    type_keys Left Tab ж Tab ч Tab ф Tab к Tab к Tab к Tab
+    expect_copied "4,7 кОм ±1%, ТКС ±100 ppm/°C"
+    ;;
+open_list)
+    start_program
+    main_window
+    focus_main
+    slot_x=$(client_x 230) slot_y=$(client_y 202) # slot 1: picture pixel 6,30
+    list_x=$(client_x 50) list_y=$(client_y 180)  # below cb1, where its list opens
+    closed=$(pixel "$list_x" "$list_y")
+    type_keys Tab alt+Down
+    wait_for pixel_is_not "$list_x" "$list_y" "$closed" || fail "the list did not open"
+    xdotool key Down
+    wait_for pixel_is "$slot_x" "$slot_y" "$(band_colour b_brown.bmp 6 30)" || fail "Down picked nothing"
+    xdotool key Down
+    wait_for pixel_is "$slot_x" "$slot_y" "$(band_colour b_red.bmp 6 30)" || fail "the second Down picked nothing"
+    pixel_is_not "$list_x" "$list_y" "$closed" || fail "the list closed on a pick"
+    xdotool key Escape
+    wait_for pixel_is "$list_x" "$list_y" "$closed" || fail "Escape left the list open"
+    pixel_is "$slot_x" "$slot_y" "$(band_colour b_red.bmp 6 30)" || fail "Escape undid the pick"
+    type_keys Tab Tab Tab Tab
+    expect_copied "Не выбран цвет второй полосы"
+    ;;
+broken_picture | fifo_picture)
+    if [ "$scenario" = broken_picture ]; then
+        printf 'GIF89a and then some' >"$work/run/color lines/b_black.bmp"
+        message="Bitmap image is not valid."
+    else
+        rm "$work/run/color lines/b_orange.bmp"
+        mkfifo "$work/run/color lines/b_orange.bmp"
+        message="Cannot open file \"$work/run/color lines/b_orange.bmp\". Invalid argument."
+    fi
+    start_program
+    # The box comes before the main window.
+    wait_for window_shown Kaltrin || fail "no error box"
+    box=$(window_id Kaltrin)
+    [ "$(geometry "$box" WIDTH)" != 632 ] || fail "the main window came before the box"
+    focus "$box"
+    forget_clipboard
+    xdotool key ctrl+Insert
+    wait_for eval 'clipboard | grep -qxF -- "$message"' || fail "the box says '$(clipboard)'"
+    xdotool key Return
+    main_window
+    focus_main
+    # Four bands were set up all the same.
+    type_keys Tab кр Tab Tab Tab Tab
+    expect_copied "Не выбран цвет второй полосы"
+    [ "$(xdotool search --onlyvisible --name '^Kaltrin$' | wc -l)" -eq 1 ] || fail "a second box"
+    ;;
+about_dialog)
+    start_program
+    main_window
+    focus_main
+    xdotool mousemove --window "$main" 214 8 click 1 # "О программе"
+    wait_for window_shown "О программе" || fail "no About dialog"
+    about=$(window_id "О программе")
+    # Centred over the main window. With no window manager Qt allows for a
+    # title bar and borders that are not there: 40 and 10 pixels.
+    dx=$(($(geometry "$about" X) + 617 / 2 - main_x - 632 / 2))
+    dy=$(($(geometry "$about" Y) + 250 / 2 - main_y - 359 / 2))
+    [ "${dx#-}" -le 12 ] && [ "${dy#-}" -le 42 ] || fail "dialog not centred ($dx, $dy)"
+
+    # The second link stays red over the paragraphs beside it and turns navy
+    # over the free area of its panel.
+    ax=$(geometry "$about" X) ay=$(geometry "$about" Y)
+    link=(181 21 $((ax + 370)) $((ay + 146)))   # StaticText1 inside its bevel
+    author=(160 14 $((ax + 73)) $((ay + 57)))   # Label4
+    xdotool mousemove $((ax + 460)) $((ay + 156))
+    wait_for area_has "${link[@]}" '#FF0000' || fail "the second link did not light up"
+    xdotool mousemove $((ax + 460)) $((ay + 60))   # over Label7
+    xdotool mousemove $((ax + 400)) $((ay + 220))  # over Label8
+    xdotool mousemove $((ax + 150)) $((ay + 64))   # over the author link, far away
+    wait_for area_has "${author[@]}" '#FF0000' || fail "the author link did not light up"
+    wait_for area_has "${link[@]}" '#FF0000' || fail "the paragraphs turned the second link navy"
+    xdotool mousemove $((ax + 462)) $((ay + 128))  # the free area of Panel4
+    wait_for area_lacks "${link[@]}" '#FF0000' || fail "the free area did not reset the second link"
+    wait_for area_has "${link[@]}" '#000080' || fail "the second link is not navy again"
+
+    # Moved by the window system, closed with its close box, opened again.
+    xdotool windowmove "$about" 40 50
+    wait_for test "$(geometry "$about" X),$(geometry "$about" Y)" = "40,50" || fail "the dialog did not move"
+    "$close_window" "$about"
+    wait_for window_gone "О программе" || fail "the close box did not close the dialog"
+    xdotool mousemove --window "$main" 214 8 click 1
+    wait_for window_shown "О программе" || fail "the dialog did not open again"
+    about=$(window_id "О программе")
+    place="$(geometry "$about" X),$(geometry "$about" Y)"
+    [ "$place" = "40,50" ] || fail "the dialog reopened at $place, not where it was left"
+    ;;
+*)
+    fail "no such scenario"
+    ;;
+esac
+echo "$scenario: passed"
