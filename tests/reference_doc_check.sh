@@ -18,5 +18,8 @@ text)
              "4,7 кОм ±5%" "47,5 Ом ±0,5%" "Не выбран цвет второй полосы"; do
         grep -qF -- "$s" "$text" || { echo "document lacks: $s"; exit 1; }
     done
+    # The window never says a typed colour is not allowed: typing that
+    # matches no entry leaves the band without a colour.
+    if grep -qF "Недопустимый цвет" "$text"; then echo "document promises a message the window never shows"; exit 1; fi
     ;;
 esac

@@ -54,7 +54,7 @@ wait_tries() {
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 wait_for test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb
 # A Russian keyboard (ЙЦУКЕН), as the program's users have, set up before
 # the program starts, so that every letter typed is on a key of its own. A
 # letter that xdotool binds to a spare key for a moment may be read by the
