@@ -1,6 +1,7 @@
 // The About dialog's layout and handlers.
 #include "AboutUnit.h"
 
+#include "about_addresses.h"
 #include "application_errors.h"
 #include "layout_helpers.h"
 #include "shell_open.h"
@@ -11,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <array>
+
 TAboutForm *AboutForm = nullptr;
 
 namespace {
@@ -19,10 +22,37 @@ const QColor Red(255, 0, 0);
 const QColor Navy(0, 0, 128);
 const QColor Blue(0, 0, 255);
 
-// Build-time settings: the authors' mail and the two sites the links show.
-const QString AuthorMail = QStringLiteral(KALTRIN_AUTHOR_MAIL);
-const QString PicturesSite = QStringLiteral(KALTRIN_PICTURES_SITE);
-const QString ResourcesSite = QStringLiteral(KALTRIN_RESOURCES_SITE);
+// The three links: the label, its colour away from the mouse, the address a
+// click opens, and the handlers its mouse moves, leaving and clicks run (the
+// second web link has no leave handler: moving over its panel resets it).
+using Handler = void (TAboutForm::*)();
+struct Link {
+    QLabel *TAboutForm::*label;
+    QColor rest;
+    QString address;
+    Handler mouseMove, mouseLeave, click;
+};
+
+const std::array<Link, 3> &Links()
+{
+    static const std::array<Link, 3> links = {{
+        {&TAboutForm::Label4, Blue, QStringLiteral("mailto:") + AuthorMail(),
+         &TAboutForm::Label4MouseMove, &TAboutForm::Label4MouseLeave, &TAboutForm::Label4Click},
+        {&TAboutForm::Label1, Navy, QStringLiteral("http://") + PicturesSite(),
+         &TAboutForm::Label1MouseMove, &TAboutForm::Label1MouseLeave, &TAboutForm::Label1Click},
+        {&TAboutForm::StaticText1, Navy, QStringLiteral("http://") + ResourcesSite(),
+         &TAboutForm::StaticText1MouseMove, nullptr, &TAboutForm::StaticText1Click},
+    }};
+    return links;
+}
+
+const Link &LinkOf(QLabel *TAboutForm::*label)
+{
+    for (const Link &link : Links())
+        if (link.label == label)
+            return link;
+    return Links().front();
+}
 
 QLabel *MakeText(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
                  const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
@@ -42,13 +72,12 @@ void SetColour(QLabel *label, const QColor &colour)
     label->setPalette(palette);
 }
 
-QLabel *MakeLink(QLabel *label, const QColor &colour, const QString &hint)
+void MakeLink(QLabel *label, const Link &link, const QString &hint)
 {
-    SetColour(label, colour);
+    SetColour(label, link.rest);
     label->setCursor(Qt::PointingHandCursor);
     label->setToolTip(hint);
     label->setMouseTracking(true);
-    return label;
 }
 
 // Paragraphs that only show text. They take the mouse over themselves, so
@@ -101,7 +130,7 @@ void TAboutForm::BuildLayout()
     Label4 = MakeText(Panel2, "Label4", {64, 48, 0, 0}, QStringLiteral("Автор : команда Kaltrin"),
                       PixelFont(SansFace, 13, false, false, true));
     Label4->adjustSize();
-    MakeLink(Label4, Blue, QStringLiteral("mailto: команда Kaltrin (kaltrin)"));
+    MakeLink(Label4, LinkOf(&TAboutForm::Label4), QStringLiteral("mailto: команда Kaltrin (kaltrin)"));
     Label5 = MakeText(Panel2, "Label5", {104, 72, 0, 0}, QStringLiteral("Россия, 2026"), font());
     Label5->adjustSize();
 
@@ -115,9 +144,9 @@ void TAboutForm::BuildLayout()
     Panel1->setFrameStyle(QFrame::Box | QFrame::Raised); // raised outside, lowered inside
     Panel1->setLineWidth(1);
     Panel1->setMidLineWidth(0);
-    Label1 = MakeText(Panel1, "Label1", {2, 2, 229, 21}, PicturesSite,
+    Label1 = MakeText(Panel1, "Label1", {2, 2, 229, 21}, PicturesSite(),
                       PixelFont(SerifFace, 16, false, false, true), Qt::AlignCenter);
-    MakeLink(Label1, Navy, PicturesSite);
+    MakeLink(Label1, LinkOf(&TAboutForm::Label1), PicturesSite());
 
     Panel4 = MakePanel(this, "Panel4", {312, 8, 297, 233});
     Panel4->setMouseTracking(true);
@@ -129,51 +158,40 @@ void TAboutForm::BuildLayout()
                                           "программированию на Qt:"),
                            font());
     Panel5 = MakePanel(Panel4, "Panel5", {56, 136, 185, 25});
-    StaticText1 = MakeText(Panel5, "StaticText1", {1, 1, 183, 23}, ResourcesSite,
+    StaticText1 = MakeText(Panel5, "StaticText1", {1, 1, 183, 23}, ResourcesSite(),
                            PixelFont(SansFace, 13, false, false, true), Qt::AlignCenter);
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    MakeLink(StaticText1, Navy, ResourcesSite);
+    MakeLink(StaticText1, LinkOf(&TAboutForm::StaticText1), ResourcesSite());
     Label8 = MakeParagraph(Panel4, "Label8", {24, 200, 249, 25},
                            QStringLiteral("Посвящается радиолюбителям"),
                            PixelFont(SerifFace, 16, true, true));
     Label8->setWordWrap(false);
     SetColour(Label8, Navy);
 
-    for (QWidget *watched : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label4),
-                             static_cast<QWidget *>(StaticText1), static_cast<QWidget *>(Panel4)})
-        watched->installEventFilter(this);
+    for (const Link &link : Links())
+        (this->*link.label)->installEventFilter(this);
+    Panel4->installEventFilter(this);
 }
 
 bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
 {
-    using Handler = void (TAboutForm::*)();
     Handler handler = nullptr;
-    switch (event->type()) {
-    case QEvent::MouseMove:
-        handler = watched == Label1       ? &TAboutForm::Label1MouseMove
-                  : watched == Label4     ? &TAboutForm::Label4MouseMove
-                  : watched == StaticText1 ? &TAboutForm::StaticText1MouseMove
-                  : watched == Panel4     ? &TAboutForm::Panel4MouseMove
-                                          : nullptr;
-        break;
-    case QEvent::Leave:
-        handler = watched == Label1 ? &TAboutForm::Label1MouseLeave
-                  : watched == Label4 ? &TAboutForm::Label4MouseLeave
-                                      : nullptr;
-        break;
-    case QEvent::MouseButtonRelease: {
-        // A click: pressed and let go over the link.
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        auto *widget = static_cast<QWidget *>(watched);
-        if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()))
-            handler = watched == Label1       ? &TAboutForm::Label1Click
-                      : watched == Label4     ? &TAboutForm::Label4Click
-                      : watched == StaticText1 ? &TAboutForm::StaticText1Click
-                                              : nullptr;
-        break;
-    }
-    default:
-        break;
+    if (watched == Panel4 && event->type() == QEvent::MouseMove)
+        handler = &TAboutForm::Panel4MouseMove;
+    for (const Link &link : Links()) {
+        if (watched != this->*link.label)
+            continue;
+        if (event->type() == QEvent::MouseMove) {
+            handler = link.mouseMove;
+        } else if (event->type() == QEvent::Leave) {
+            handler = link.mouseLeave;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            // A click: pressed and let go over the link.
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton &&
+                (this->*link.label)->rect().contains(mouse->position().toPoint()))
+                handler = link.click;
+        }
     }
     if (handler != nullptr)
         Guarded([this, handler] { (this->*handler)(); });
@@ -181,27 +199,16 @@ bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
 }
 
 void TAboutForm::Label1MouseMove() { SetColour(Label1, Red); }
-void TAboutForm::Label1MouseLeave() { SetColour(Label1, Navy); }
+void TAboutForm::Label1MouseLeave() { SetColour(Label1, LinkOf(&TAboutForm::Label1).rest); }
 void TAboutForm::Label4MouseMove() { SetColour(Label4, Red); }
-void TAboutForm::Label4MouseLeave() { SetColour(Label4, Blue); }
+void TAboutForm::Label4MouseLeave() { SetColour(Label4, LinkOf(&TAboutForm::Label4).rest); }
 void TAboutForm::StaticText1MouseMove() { SetColour(StaticText1, Red); }
-// The second link has no leave handler: moving over the panel around it resets it.
-void TAboutForm::Panel4MouseMove() { SetColour(StaticText1, Navy); }
+// Moving over the free area of the panel around the second link resets it.
+void TAboutForm::Panel4MouseMove() { SetColour(StaticText1, LinkOf(&TAboutForm::StaticText1).rest); }
 
-void TAboutForm::Label4Click()
-{
-    OpenWithShell(QUrl(QStringLiteral("mailto:") + AuthorMail));
-}
-
-void TAboutForm::Label1Click()
-{
-    OpenWithShell(QUrl(QStringLiteral("http://") + Label1->text()));
-}
-
-void TAboutForm::StaticText1Click()
-{
-    OpenWithShell(QUrl(QStringLiteral("http://") + StaticText1->text()));
-}
+void TAboutForm::Label4Click() { OpenWithShell(QUrl(LinkOf(&TAboutForm::Label4).address)); }
+void TAboutForm::Label1Click() { OpenWithShell(QUrl(LinkOf(&TAboutForm::Label1).address)); }
+void TAboutForm::StaticText1Click() { OpenWithShell(QUrl(LinkOf(&TAboutForm::StaticText1).address)); }
 
 void TAboutForm::FormClose()
 {

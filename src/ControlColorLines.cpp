@@ -1,7 +1,7 @@
 // Band-name lookup and band-slot redraw.
 #include "ControlColorLines.h"
 
-#include "color_lists.h"
+#include "colour_table.h"
 #include "cp1251.h"
 
 #include "kaltrin_unit.h"
@@ -16,8 +16,8 @@ const std::array<QByteArray, 13> &ColorNameTable()
 {
     static const std::array<QByteArray, 13> table = [] {
         std::array<QByteArray, 13> names;
-        for (std::size_t i = 0; i < MultiplierColors.size(); ++i)
-            names[i + 1] = ToCp1251(MultiplierColors[i]);
+        for (std::size_t i = 0; i < ColourTable.size(); ++i)
+            names[i + 1] = ToCp1251(ColourTable[i].name);
         return names;
     }();
     return table;

@@ -8,8 +8,9 @@
 
 #include <array>
 
-// The twelve colour names by picture index 1..12, as Windows-1251 bytes:
-// MultiplierColors in the same order. Index 0 is the empty name.
+// The twelve colour names by picture index 1..12, as Windows-1251 bytes: the
+// colour table's names in its order (that of MultiplierColors). Index 0 is
+// the empty name.
 const std::array<QByteArray, 13> &ColorNameTable();
 
 // The result of the last lookup: a picture index 1..12, or 0 for no picture.

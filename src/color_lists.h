@@ -1,7 +1,10 @@
-// The twelve colour names and the colour lists that the band positions offer,
-// in the order the selectors show them. Names are compared as Windows-1251
-// bytes, so they are written exactly so: capital first letter, "ё" kept.
+// The colour lists that the band positions offer, in the order the selectors
+// show them, and the table of the three band-count modes. Lists are indexed
+// from 0. Names are compared as Windows-1251 bytes, so they are written
+// exactly so: capital first letter, "ё" kept.
 #pragma once
+
+#include "colour_table.h"
 
 #include <QStringView>
 
@@ -16,10 +19,14 @@ inline constexpr std::array<QStringView, 10> DigitColors = {
     u"Чёрный", u"Коричневый", u"Красный", u"Оранжевый", u"Жёлтый",
     u"Зелёный", u"Голубой", u"Фиолетовый", u"Серый", u"Белый"};
 
-// The only list with all twelve colours; its order is also that of the band pictures.
-inline constexpr std::array<QStringView, 12> MultiplierColors = {
-    u"Серебристый", u"Золотистый", u"Чёрный", u"Коричневый", u"Красный", u"Оранжевый",
-    u"Жёлтый", u"Зелёный", u"Голубой", u"Фиолетовый", u"Серый", u"Белый"};
+// The only list with all twelve colours, in the colour table's order, which
+// is also that of the band pictures.
+inline constexpr std::array<QStringView, 12> MultiplierColors = [] {
+    std::array<QStringView, 12> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = ColourTable[i].name;
+    return names;
+}();
 
 inline constexpr std::array<QStringView, 8> ToleranceColors = {
     u"Серебристый", u"Золотистый", u"Коричневый", u"Красный",

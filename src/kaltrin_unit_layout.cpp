@@ -3,7 +3,9 @@
 #include "kaltrin_unit.h"
 
 #include "ColorSelector.h"
+#include "application_errors.h"
 #include "jpeg_picture.h"
+#include "kaltrin_error.h"
 #include "layout_helpers.h"
 #include "window_fonts.h"
 
@@ -52,11 +54,13 @@ QLabel *MakeBandSlot(QWidget *parent, const char *name, const QRect &geometry)
     return slot;
 }
 
+// The resistor picture built into the program; throws KaltrinError when it
+// is missing or cannot be decoded.
 QPixmap ResistorPicture()
 {
     QFile file(QStringLiteral(":/kaltrin/resistor.jpg"));
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        throw KaltrinError(QStringLiteral("The resistor picture is missing from the program"));
     return QPixmap::fromImage(DecodeJpeg(file.readAll()));
 }
 
@@ -120,7 +124,8 @@ void TForm1::BuildLayout()
 
     Panel3 = MakePanel(client, "Panel3", {0, 145, 632, 120});
     Image1 = Make<QLabel>(Panel3, "Image1", {80, 8, 471, 103});
-    Image1->setPixmap(ResistorPicture());
+    // A picture that cannot be shown is reported; the window goes on without it.
+    Guarded([this] { Image1->setPixmap(ResistorPicture()); });
     Image1->resize(Image1->pixmap().isNull() ? QSize(471, 103) : Image1->pixmap().size());
     Image1->setToolTip(QStringLiteral("Вот так он выглядит"));
     // The slots are made after the picture, so they lie over it.
@@ -165,12 +170,11 @@ void TForm1::BuildLayout()
     // window owns them, then the result box.
     setTabOrder(rb1, rb2);
     setTabOrder(rb2, rb3);
-    setTabOrder(rb3, cb1);
-    setTabOrder(cb1, cb3);
-    setTabOrder(cb3, cb2);
-    setTabOrder(cb2, cb6);
-    setTabOrder(cb6, cb5);
-    setTabOrder(cb5, cb4);
-    setTabOrder(cb4, mm1);
+    QWidget *previous = rb3;
+    for (const SelectorPlace &place : selectors) {
+        setTabOrder(previous, place.selector);
+        previous = place.selector;
+    }
+    setTabOrder(previous, mm1);
     UpdateBandButtonFocus();
 }

@@ -2,6 +2,8 @@
 // 24-bit uncompressed, 16x62), the resistor picture the main window shows
 // (471x103 baseline JPEG) and the 48x48 program icon. Run it from the
 // project's root after changing a drawing and commit what it writes.
+#include "colour_table.h"
+
 #include <QColor>
 #include <QDir>
 #include <QGuiApplication>
@@ -16,28 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-struct BandPaint {
-    const char *file;
-    QColor colour;
-    bool metallic;
-};
-
-// In the order of the picture index: silver, gold, then black to white.
-const std::array<BandPaint, 12> Bands = {{
-    {"s_silver.bmp", QColor(178, 182, 188), true},
-    {"s_gold.bmp", QColor(196, 154, 48), true},
-    {"b_black.bmp", QColor(24, 24, 24), false},
-    {"b_brown.bmp", QColor(122, 66, 24), false},
-    {"b_red.bmp", QColor(212, 28, 28), false},
-    {"b_orange.bmp", QColor(244, 128, 16), false},
-    {"b_yellow.bmp", QColor(246, 214, 20), false},
-    {"b_green.bmp", QColor(28, 150, 56), false},
-    {"b_blue.bmp", QColor(36, 92, 214), false},
-    {"b_violet.bmp", QColor(132, 52, 176), false},
-    {"b_grey.bmp", QColor(132, 132, 132), false},
-    {"b_white.bmp", QColor(246, 246, 242), false},
-}};
 
 // The light on the resistor body from above: 1 is the colour itself, more
 // is a highlight, less a shadow. `t` runs from 0 at the top edge to 1 at the
@@ -61,7 +41,7 @@ QColor Lit(const QColor &c, double light)
 // A band picture is shown whole (62 rows) over the end caps and cut to its
 // first 46 rows over the middle of the body, so the light is laid out over
 // the first 46 rows and the rest darkens gently like the cap's lower side.
-QImage BandPicture(const BandPaint &band)
+QImage BandPicture(const ColourEntry &band)
 {
     QImage image(16, 62, QImage::Format_RGB888);
     for (int y = 0; y < image.height(); ++y) {
@@ -72,7 +52,7 @@ QImage BandPicture(const BandPaint &band)
         for (int x = 0; x < image.width(); ++x) {
             // A faint vertical grain keeps the paint from looking flat.
             const double grain = band.metallic ? 0.04 * std::sin(x * 1.7) : 0.015 * std::sin(x * 2.3);
-            image.setPixelColor(x, y, Lit(band.colour, light + grain));
+            image.setPixelColor(x, y, Lit(QColor(band.paint), light + grain));
         }
     }
     return image;
@@ -145,8 +125,9 @@ QImage IconPicture()
     p.setBrush(body);
     p.drawRoundedRect(QRectF(8, 13, 32, 22), 7, 7);
     p.setPen(Qt::NoPen);
-    const std::array<QColor, 4> bands = {Bands[6].colour, Bands[9].colour, Bands[4].colour,
-                                         Bands[1].colour};
+    const std::array<QColor, 4> bands = {
+        QColor(ColourTable[ColourRow(u"Жёлтый")].paint), QColor(ColourTable[ColourRow(u"Фиолетовый")].paint),
+        QColor(ColourTable[ColourRow(u"Красный")].paint), QColor(ColourTable[ColourRow(u"Золотистый")].paint)};
     const std::array<double, 4> at = {13, 19.5, 25, 32};
     for (std::size_t i = 0; i < bands.size(); ++i)
         p.fillRect(QRectF(at[i], 14, 3.2, 20), bands[i]);
@@ -175,9 +156,8 @@ int main(int argc, char **argv)
     root.mkpath(QStringLiteral("color lines"));
     root.mkpath(QStringLiteral("resources"));
     bool ok = true;
-    for (const BandPaint &band : Bands)
-        ok &= Save(BandPicture(band),
-                   root.filePath(QStringLiteral("color lines/") + QLatin1StringView(band.file)), "bmp");
+    for (const ColourEntry &band : ColourTable)
+        ok &= Save(BandPicture(band), root.filePath(QLatin1StringView(band.pictureFile)), "bmp");
     ok &= Save(ResistorPicture(), root.filePath(QStringLiteral("resources/resistor.jpg")), "jpeg", 92);
     ok &= Save(IconPicture(), root.filePath(QStringLiteral("resources/kaltrin.png")), "png");
     return ok ? 0 : 1;
