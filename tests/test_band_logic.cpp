@@ -1,5 +1,6 @@
-// The colour vocabulary as bytes, the mode table, and the lookup from a band
-// name to its picture index.
+// The colour vocabulary as bytes, the colour lists and mode table checked
+// against what the evaluation library allows, and the lookup from a band name
+// to its picture index.
 #include "ControlColorLines.h"
 #include "color_lists.h"
 #include "cp1251.h"
@@ -43,28 +44,6 @@ TEST(ColourName, YoIsByteB8)
     EXPECT_EQ(ColorNameTable()[3], QByteArray("\xD7\xB8\xF0\xED\xFB\xE9"));
 }
 
-QStringList Names(std::span<const QStringView> list)
-{
-    QStringList out;
-    for (QStringView name : list)
-        out << name.toString();
-    return out;
-}
-
-QStringList Words(const char *utf8)
-{
-    return QString::fromUtf8(utf8).split(u' ');
-}
-
-TEST(ColourLists, HoldTheirEntriesInOrder)
-{
-    EXPECT_EQ(Names(FirstDigitColors), Words("Коричневый Красный Оранжевый Жёлтый Зелёный Голубой Фиолетовый Серый Белый"));
-    EXPECT_EQ(Names(DigitColors), Words("Чёрный Коричневый Красный Оранжевый Жёлтый Зелёный Голубой Фиолетовый Серый Белый"));
-    EXPECT_EQ(Names(MultiplierColors), Words("Серебристый Золотистый Чёрный Коричневый Красный Оранжевый Жёлтый Зелёный Голубой Фиолетовый Серый Белый"));
-    EXPECT_EQ(Names(ToleranceColors), Words("Серебристый Золотистый Коричневый Красный Зелёный Голубой Фиолетовый Серый"));
-    EXPECT_EQ(Names(TempCoefColors), Words("Коричневый Красный Оранжевый Жёлтый Голубой Фиолетовый Белый"));
-}
-
 TEST(ColourLists, EveryEntryIsOneOfTheTwelveNames)
 {
     for (auto list : {std::span<const QStringView>(FirstDigitColors), std::span<const QStringView>(DigitColors),
@@ -76,26 +55,83 @@ TEST(ColourLists, EveryEntryIsOneOfTheTwelveNames)
     }
 }
 
-TEST(ModeTable, ColumnsGiveFlagsAndPositionLists)
+// The library's answer for six names (UTF-8; "" for none) under a mode.
+std::string Answer(const BandModeColumn &column, const std::array<QStringView, 6> &names)
 {
-    const BandModeColumn &four = ModeColumn(BandMode::Four);
-    const BandModeColumn &five = ModeColumn(BandMode::Five);
-    const BandModeColumn &six = ModeColumn(BandMode::Six);
-    EXPECT_TRUE(four.FourBands && !four.FiveBands && !four.SixBands);
-    EXPECT_TRUE(!five.FourBands && five.FiveBands && !five.SixBands);
-    EXPECT_TRUE(!six.FourBands && !six.FiveBands && six.SixBands);
-    EXPECT_EQ(Names(four.PositionLists[2]), Names(MultiplierColors));
-    EXPECT_EQ(Names(four.PositionLists[3]), Names(ToleranceColors));
-    EXPECT_FALSE(four.uses(5));
-    EXPECT_FALSE(four.uses(6));
-    for (const BandModeColumn *column : {&five, &six}) {
-        EXPECT_EQ(Names(column->PositionLists[2]), Names(DigitColors));
-        EXPECT_EQ(Names(column->PositionLists[3]), Names(MultiplierColors));
-        EXPECT_EQ(Names(column->PositionLists[4]), Names(ToleranceColors));
-    }
-    EXPECT_FALSE(five.uses(6));
-    EXPECT_EQ(Names(six.PositionLists[5]), Names(TempCoefColors));
+    std::array<BandName, 6> bands{};
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        StoreBandName(bands[i], ToCp1251(names[i]).toStdString());
+    BandName result{};
+    GetResistNominal(&bands[0], &bands[1], &bands[2], &bands[3], &bands[4], &bands[5],
+                     column.FourBands, column.FiveBands, column.SixBands, &result, 255);
+    return Utf8(BandNameText(result));
 }
+
+const char *const Ordinals[] = {"первой", "второй", "третьей", "четвёртой", "пятой", "шестой"};
+
+struct ModeName {
+    const char *id;
+    BandMode mode;
+    int positions;
+};
+
+void PrintTo(const ModeName &c, std::ostream *os) { *os << c.id; }
+
+class ModeAgainstLibrary : public ::testing::TestWithParam<ModeName> {};
+
+// What each position's list offers is exactly what the evaluator allows
+// there: every one of the twelve colours, put at a position while the others
+// hold the first entry of their lists, is refused by the library at that
+// position if and only if the program's list lacks it.
+TEST_P(ModeAgainstLibrary, ListsOfferExactlyWhatTheLibraryAllows)
+{
+    const BandModeColumn &column = ModeColumn(GetParam().mode);
+    std::array<QStringView, 6> filled{};
+    for (int p = 1; p <= 6; ++p)
+        if (column.uses(p))
+            filled[std::size_t(p - 1)] = column.PositionLists[std::size_t(p - 1)].front();
+    for (int p = 1; p <= 6; ++p) {
+        if (!column.uses(p))
+            continue;
+        const auto list = column.PositionLists[std::size_t(p - 1)];
+        const std::string refused = std::string("Недопустимый цвет ") + Ordinals[p - 1] + " полосы";
+        for (const ColourEntry &colour : ColourTable) {
+            std::array<QStringView, 6> names = filled;
+            names[std::size_t(p - 1)] = colour.name;
+            const bool offered = std::find(list.begin(), list.end(), colour.name) != list.end();
+            EXPECT_EQ(Answer(column, names) != refused, offered)
+                << "position " << p << ", " << colour.name.toString().toStdString();
+        }
+    }
+}
+
+// The mode's flags tell the library how many bands there are: the last used
+// position left empty is the one it misses, and names at unused positions
+// change nothing.
+TEST_P(ModeAgainstLibrary, FlagsSayHowManyPositionsAreInUse)
+{
+    const BandModeColumn &column = ModeColumn(GetParam().mode);
+    const int used = GetParam().positions;
+    std::array<QStringView, 6> names{};
+    for (int p = 1; p <= 6; ++p) {
+        EXPECT_EQ(column.uses(p), p <= used) << p;
+        if (p <= used)
+            names[std::size_t(p - 1)] = column.PositionLists[std::size_t(p - 1)].front();
+    }
+    const std::string value = Answer(column, names);
+    EXPECT_EQ(value.find("Не"), std::string::npos) << value;
+    std::array<QStringView, 6> unusedFilled = names;
+    for (int p = used + 1; p <= 6; ++p)
+        unusedFilled[std::size_t(p - 1)] = u"Чёрный";
+    EXPECT_EQ(Answer(column, unusedFilled), value);
+    names[std::size_t(used - 1)] = {};
+    EXPECT_EQ(Answer(column, names), std::string("Не выбран цвет ") + Ordinals[used - 1] + " полосы");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ModeAgainstLibrary, ::testing::Values(
+    ModeName{"four", BandMode::Four, 4}, ModeName{"five", BandMode::Five, 5},
+    ModeName{"six", BandMode::Six, 6}),
+    [](const auto &info) { return std::string(info.param.id); });
 
 struct Lookup {
     const char *id;

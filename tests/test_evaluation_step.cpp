@@ -21,6 +21,7 @@ struct Call {
 
 std::vector<Call> Calls;
 std::string Answer = "answer";
+bool WritesNothing = false; // the library leaves the result buffer as it found it
 
 } // namespace
 
@@ -34,7 +35,8 @@ extern "C" void GetResistNominal(const BandName *b1, const BandName *b2, const B
     for (std::size_t i = 0; i < 6; ++i)
         call.names[i] = std::string(BandNameText(*call.bands[i]));
     Calls.push_back(call);
-    StoreBandName(*result, Answer);
+    if (!WritesNothing)
+        StoreBandName(*result, Answer);
 }
 
 namespace {
@@ -45,6 +47,7 @@ protected:
     {
         Calls.clear();
         Answer = "answer";
+        WritesNothing = false;
         FourBands = true;
         FiveBands = SixBands = false;
     }
@@ -104,10 +107,10 @@ TEST_F(EvaluateTest, OverwritesEveryStoredName)
         EXPECT_EQ(BandNames[band].length, 0) << band;
 }
 
-TEST_F(EvaluateTest, AnEmptyAnswerLeavesAnEmptyResult)
+TEST_F(EvaluateTest, ALibraryThatWritesNothingLeavesAnEmptyResult)
 {
-    Answer.clear();
-    NominalText.length = 5;
+    WritesNothing = true;
+    StoreBandName(NominalText, "last time's answer");
     Evaluate(BandNames, {});
     EXPECT_EQ(NominalText.length, 0);
 }

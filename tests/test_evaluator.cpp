@@ -119,14 +119,36 @@ std::array<BandName, 6> FourBandNames()
     return names;
 }
 
-TEST(Flags, OnlyTheLowByteCounts)
+// The three flags with their upper bytes set: only the low byte says which.
+struct FlagCase {
+    const char *id;
+    uint32_t four, five, six;
+    const char *answer;
+};
+
+void PrintTo(const FlagCase &c, std::ostream *os) { *os << c.id; }
+
+class Flags : public ::testing::TestWithParam<FlagCase> {};
+
+TEST_P(Flags, OnlyTheLowByteCounts)
 {
-    const auto n = FourBandNames();
+    const FlagCase &c = GetParam();
+    // Six names that read differently with four, five and six bands.
+    std::array<BandName, 6> n{};
+    const char *bands[] = {"Жёлтый", "Фиолетовый", "Чёрный", "Коричневый", "Коричневый", "Красный"};
+    for (std::size_t i = 0; i < n.size(); ++i)
+        StoreBandName(n[i], Cp(bands[i]));
     BandName result{};
-    GetResistNominal(&n[0], &n[1], &n[2], &n[3], &n[4], &n[5], 0xABCDEF01u, 0xFFFFFF00u,
-                     0x12345600u, &result, 255);
-    EXPECT_EQ(Utf8(BandNameText(result)), "4,7 кОм ±5%");
+    GetResistNominal(&n[0], &n[1], &n[2], &n[3], &n[4], &n[5], c.four, c.five, c.six, &result, 255);
+    EXPECT_EQ(Utf8(BandNameText(result)), c.answer);
 }
+
+INSTANTIATE_TEST_SUITE_P(UpperBytes, Flags, ::testing::Values(
+    FlagCase{"four", 0xABCDEF01u, 0xFFFFFF00u, 0x12345600u, "47 Ом ±1%"},
+    FlagCase{"five", 0xFFFFFF00u, 0x00000101u, 0x80000000u, "4,7 кОм ±1%"},
+    FlagCase{"six", 0x01010100u, 0xFFFFFF00u, 0xFFFFFF01u, "4,7 кОм ±1%, ТКС ±50 ppm/°C"},
+    FlagCase{"none", 0xFFFFFF00u, 0x01010100u, 0x00FF0000u, "Не выбрано количество полос"}),
+    [](const auto &info) { return std::string(info.param.id); });
 
 struct Guarded {
     BandName result;

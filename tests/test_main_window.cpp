@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, TypingWithTheKeyboardAlone)
 
 TEST_F(MainWindowTest, TypingAfterAnUnhighlightedPromptEvaluatesAnEmptyPosition)
 {
-    PickWithMouse(form->cb2, QStringLiteral("Чёрный"));
+    ASSERT_EQ(Result(), QString()) << "nothing evaluated yet";
     QTest::mouseClick(form->cb1->lineEdit(), Qt::LeftButton);
     QTest::keyClick(form->cb1, Qt::Key_End);
     TypeText(form->cb1, QStringLiteral("К"));

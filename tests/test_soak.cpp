@@ -1,7 +1,9 @@
 // A long random session on the real window: picks by mouse and keyboard,
 // typing, Backspace, Delete, mode switches by click and arrow keys, and the
-// About dialog. After every step the window must show what it promises, and
-// the process must not grow while it runs.
+// About dialog. After every step the window must show what it promises: the
+// library's answer for the current selections after a step that evaluates,
+// the box untouched after one that does not; and the process must not grow
+// while it runs.
 #include "AboutUnit.h"
 #include "ControlColorLines.h"
 #include "cp1251.h"
@@ -54,8 +56,6 @@ protected:
     {
         MainWindowTest::SetUp();
         AboutForm = new TAboutForm(form.get());
-        for (ColorSelector *selector : form->Selectors())
-            QObject::connect(selector, &ColorSelector::Change, [this] { ++changes; });
     }
     void TearDown() override { AboutForm = nullptr; }
 
@@ -72,9 +72,31 @@ protected:
                     << "step " << step << " slot " << k;
         }
     }
-
-    int changes = 0;
 };
+
+// Whether a user step on `selector` must run the evaluation cycle, from what
+// the selector showed before and after it.
+enum class Step { MousePick, Typing, Backspace, Arrow, Delete, SelectAll, HomeEnd };
+
+bool MustEvaluate(Step step, int indexBefore, int indexAfter, const QString &textBefore,
+                  const QString &textAfter)
+{
+    switch (step) {
+    case Step::MousePick:
+    case Step::Backspace:
+        return true;
+    case Step::Typing: // a new entry, or a character that matched none
+        return indexAfter != indexBefore || indexAfter < 0;
+    case Step::Arrow:
+        return indexAfter != indexBefore;
+    case Step::Delete:
+        return textAfter != textBefore;
+    case Step::SelectAll:
+    case Step::HomeEnd:
+        return false;
+    }
+    return false;
+}
 
 TEST_F(SoakTest, ThirtyThousandRandomStepsKeepTheWindowTrue)
 {
@@ -83,13 +105,16 @@ TEST_F(SoakTest, ThirtyThousandRandomStepsKeepTheWindowTrue)
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     const QString letters = QStringLiteral("КкрОоЖжЗзГгФфСсБбЧчеёxа ");
     const std::array<QRadioButton *, 3> buttons = {form->rb1, form->rb2, form->rb3};
-    QString expected = Result();
+    // Put in the result box before each step: still there afterwards means
+    // the step did not evaluate.
+    const QString untouched = QStringLiteral("(not evaluated)");
     long residentAfterWarmUp = 0;
     constexpr int Steps = 30000;
 
     for (int step = 0; step < Steps; ++step) {
         if (step == 1000)
             residentAfterWarmUp = ResidentBytes();
+        form->mm1->setPlainText(untouched);
         if (chance(40)) {
             // A mode switch, by click or by an arrow key on the checked button.
             QRadioButton *before = *std::find_if(buttons.begin(), buttons.end(),
@@ -101,45 +126,59 @@ TEST_F(SoakTest, ThirtyThousandRandomStepsKeepTheWindowTrue)
                 const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
                 QTest::keyClick(before, keys[pick(4)]);
             }
-            const bool switched = !before->isChecked();
-            if (switched) {
-                expected.clear();
+            if (!before->isChecked()) {
+                // A switch empties the result box and evaluates nothing.
+                ASSERT_EQ(Result(), QString()) << "step " << step;
                 for (const ColorSelector *selector : form->Selectors()) {
                     ASSERT_EQ(selector->currentIndex(), -1) << "step " << step;
                     ASSERT_EQ(selector->currentText(), PromptText.toString()) << "step " << step;
                 }
+            } else {
+                ASSERT_EQ(Result(), untouched) << "step " << step;
             }
         } else if (chance(3000)) {
             QTimer::singleShot(0, AboutForm, [] { AboutForm->close(); });
             QTest::mouseClick(form->MainMenu1, Qt::LeftButton, {},
                               form->MainMenu1->actionGeometry(form->N3).center());
+            ASSERT_EQ(Result(), untouched) << "step " << step;
         } else {
             std::vector<ColorSelector *> enabled;
             for (ColorSelector *selector : form->Selectors())
                 if (selector->isEnabled())
                     enabled.push_back(selector);
             ColorSelector *selector = enabled[std::size_t(pick(int(enabled.size())))];
-            const int changesBefore = changes;
+            const int indexBefore = selector->currentIndex();
+            const QString textBefore = selector->currentText();
             const int action = pick(100);
+            Step kind;
             if (action < 1) {
+                kind = Step::MousePick;
                 PickWithMouse(selector, selector->itemText(pick(selector->count())));
             } else if (action < 55) {
+                kind = Step::Typing;
                 TypeText(selector, QString(letters[pick(int(letters.size()))]));
             } else if (action < 70) {
+                kind = Step::Backspace;
                 QTest::keyClick(selector, Qt::Key_Backspace);
             } else if (action < 78) {
+                kind = Step::Arrow;
                 QTest::keyClick(selector, chance(2) ? Qt::Key_Down : Qt::Key_Up);
             } else if (action < 84) {
+                kind = Step::Delete;
                 QTest::keyClick(selector, Qt::Key_Delete);
             } else if (action < 92) {
+                kind = Step::SelectAll;
                 QTest::keyClick(selector, Qt::Key_A, Qt::ControlModifier);
             } else {
+                kind = Step::HomeEnd;
                 QTest::keyClick(selector, chance(2) ? Qt::Key_Home : Qt::Key_End);
             }
-            if (changes != changesBefore)
-                expected = LibraryAnswer(*form);
+            if (MustEvaluate(kind, indexBefore, selector->currentIndex(), textBefore,
+                             selector->currentText()))
+                ASSERT_EQ(Result(), LibraryAnswer(*form)) << "step " << step;
+            else
+                ASSERT_EQ(Result(), untouched) << "step " << step;
         }
-        ASSERT_EQ(Result(), expected) << "step " << step;
         CheckSlots(step);
         if (HasFatalFailure())
             return;
