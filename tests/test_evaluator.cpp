@@ -2,6 +2,7 @@
 // three band-count modes, its messages, the flags and the result capacity.
 #include "Kaltrin_Library_2.h"
 
+#include <QCryptographicHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -221,5 +222,62 @@ TEST(Robustness, NullNamesAreEmpty)
     EXPECT_EQ(Utf8(BandNameText(result)), "Не выбран цвет первой полосы");
     GetResistNominal(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 1, 0, 0, nullptr, 255);
 }
+
+} // namespace
+
+namespace {
+
+// A digest of the library's answers for every arrangement of the twelve
+// colours over the bands of one mode, positions beyond it empty.
+QByteArray AnswersDigest(Mode mode, int bands)
+{
+    const char *colours[] = {"Серебристый", "Золотистый", "Чёрный", "Коричневый", "Красный", "Оранжевый",
+                             "Жёлтый", "Зелёный", "Голубой", "Фиолетовый", "Серый", "Белый"};
+    std::array<BandName, 12> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        StoreBandName(names[i], Cp(colours[i]));
+    const BandName empty{};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    std::array<int, 6> at{};
+    for (;;) {
+        std::array<const BandName *, 6> band{};
+        for (int i = 0; i < 6; ++i)
+            band[std::size_t(i)] = i < bands ? &names[std::size_t(at[std::size_t(i)])] : &empty;
+        BandName result{};
+        GetResistNominal(band[0], band[1], band[2], band[3], band[4], band[5], mode == Four,
+                         mode == Five, mode == Six, &result, 255);
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(&result), result.length + 1));
+        int i = 0;
+        while (i < bands && ++at[std::size_t(i)] == 12)
+            at[std::size_t(i++)] = 0;
+        if (i == bands)
+            break;
+    }
+    return hash.result().toHex();
+}
+
+struct DigestCase {
+    const char *id;
+    Mode mode;
+    int bands;
+    const char *digest;
+};
+
+void PrintTo(const DigestCase &c, std::ostream *os) { *os << c.id; }
+
+class EveryArrangement : public ::testing::TestWithParam<DigestCase> {};
+
+// The answers of this library, kept as digests: a change to any of the
+// texts for any arrangement of colours shows here.
+TEST_P(EveryArrangement, GivesTheSameTextsAsAlways)
+{
+    EXPECT_EQ(AnswersDigest(GetParam().mode, GetParam().bands).toStdString(), GetParam().digest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EveryArrangement, ::testing::Values(
+    DigestCase{"four", Four, 4, "674b9913914861aca990f2ce7bfff58dce52425c4f83f1f301568f9228c9d6c6"},
+    DigestCase{"five", Five, 5, "70a24e7d04baf57d96126c41c5d706da16cbae0c4401285e667e9b5752b6c476"},
+    DigestCase{"six", Six, 6, "dfcd918a00cab82e85f5266d00d07733f33ff3d300da8c2325c1239df48c27a2"}),
+    [](const auto &info) { return std::string(info.param.id); });
 
 } // namespace
