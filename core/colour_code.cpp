@@ -1,0 +1,173 @@
+// The colour code's meanings, its reading and the texts of a reading.
+#include "colour_code.h"
+
+namespace kaltrin {
+
+const std::array<Colour, 12> Colours = {{
+    {"Серебристый", "silver", nullptr, -1, -2, 1000, 0},
+    {"Золотистый", "gold", nullptr, -1, -1, 500, 0},
+    {"Чёрный", "black", nullptr, 0, 0, 0, 0},
+    {"Коричневый", "brown", nullptr, 1, 1, 100, 100},
+    {"Красный", "red", nullptr, 2, 2, 200, 50},
+    {"Оранжевый", "orange", nullptr, 3, 3, 0, 15},
+    {"Жёлтый", "yellow", nullptr, 4, 4, 0, 25},
+    {"Зелёный", "green", nullptr, 5, 5, 50, 0},
+    {"Голубой", "blue", nullptr, 6, 6, 25, 10},
+    {"Фиолетовый", "violet", "purple", 7, 7, 10, 5},
+    {"Серый", "grey", "gray", 8, 8, 5, 0},
+    {"Белый", "white", nullptr, 9, 9, 0, 1},
+}};
+
+namespace {
+
+constexpr std::array<Role, 4> FourBandRoles = {Role::FirstDigit, Role::Digit, Role::Multiplier,
+                                               Role::Tolerance};
+constexpr std::array<Role, 5> FiveBandRoles = {Role::FirstDigit, Role::Digit, Role::Digit,
+                                               Role::Multiplier, Role::Tolerance};
+constexpr std::array<Role, 6> SixBandRoles = {Role::FirstDigit, Role::Digit, Role::Digit,
+                                              Role::Multiplier, Role::Tolerance, Role::TempCoef};
+
+constexpr std::array<const char *, 6> Ordinals = {"первой", "второй", "третьей",
+                                                  "четвёртой", "пятой", "шестой"};
+
+// 10^n for n = 0..19.
+std::uint64_t Power10(int n)
+{
+    std::uint64_t p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// `amount` / `scale` with a decimal comma and no trailing zeros.
+std::string Scaled(std::uint64_t amount, std::uint64_t scale)
+{
+    std::string out = std::to_string(amount / scale);
+    std::uint64_t fraction = amount % scale;
+    if (fraction == 0)
+        return out;
+    std::string digits;
+    for (std::uint64_t s = scale / 10; s > 0; s /= 10) {
+        digits += static_cast<char>('0' + fraction / s);
+        fraction %= s;
+    }
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return out + ',' + digits;
+}
+
+constexpr std::array<const char *, 4> Units = {"Ом", "кОм", "МОм", "ГОм"};
+
+// The unit a value in hundredths is written in: 0 Ом, 1 кОм, 2 МОм, 3 ГОм.
+int UnitOf(std::uint64_t hundredths)
+{
+    int unit = 0;
+    while (unit < 3 && hundredths >= 100 * Power10(3 * (unit + 1)))
+        ++unit;
+    return unit;
+}
+
+} // namespace
+
+bool Offers(Role role, int colour)
+{
+    if (colour < 0 || colour >= int(Colours.size()))
+        return false;
+    const Colour &c = Colours[std::size_t(colour)];
+    switch (role) {
+    case Role::FirstDigit: return c.digit >= 1;
+    case Role::Digit: return c.digit >= 0;
+    case Role::Multiplier: return true;
+    case Role::Tolerance: return c.tolerance > 0;
+    case Role::TempCoef: return c.tempCoef > 0;
+    }
+    return false;
+}
+
+std::span<const Role> RolesOf(int bands)
+{
+    switch (bands) {
+    case 4: return FourBandRoles;
+    case 5: return FiveBandRoles;
+    case 6: return SixBandRoles;
+    default: return {};
+    }
+}
+
+std::variant<Reading, Fault> Decode(std::span<const int> colours)
+{
+    const std::span<const Role> roles = RolesOf(int(colours.size()));
+    for (std::size_t pos = 0; pos < roles.size(); ++pos)
+        if (!Offers(roles[pos], colours[pos]))
+            return Fault{int(pos) + 1, colours[pos] == NoColour};
+
+    std::uint64_t significand = 0;
+    std::size_t pos = 0;
+    for (; roles[pos] == Role::FirstDigit || roles[pos] == Role::Digit; ++pos)
+        significand = significand * 10 + std::uint64_t(Colours[std::size_t(colours[pos])].digit);
+    // In hundredths of an ohm silver (×0.01) and gold (×0.1) stay whole.
+    Reading reading{significand * Power10(Colours[std::size_t(colours[pos])].exponent + 2), 0, 0};
+    reading.tolerance = Colours[std::size_t(colours[++pos])].tolerance;
+    if (++pos < roles.size())
+        reading.tempCoef = Colours[std::size_t(colours[pos])].tempCoef;
+    return reading;
+}
+
+std::string ValueText(std::uint64_t hundredths)
+{
+    const int unit = UnitOf(hundredths);
+    return Scaled(hundredths, 100 * Power10(3 * unit)) + ' ' + Units[std::size_t(unit)];
+}
+
+std::string ToleranceText(int tolerance)
+{
+    return "±" + Scaled(std::uint64_t(tolerance), 100) + '%';
+}
+
+std::string ReadingText(const Reading &reading)
+{
+    std::string out = ValueText(reading.hundredths) + ' ' + ToleranceText(reading.tolerance);
+    if (reading.tempCoef > 0)
+        out += ", ТКС ±" + std::to_string(reading.tempCoef) + " ppm/°C";
+    return out;
+}
+
+std::string FaultText(const Fault &fault)
+{
+    return std::string(fault.empty ? "Не выбран цвет " : "Недопустимый цвет ") +
+           Ordinals[std::size_t(fault.position - 1)] + " полосы";
+}
+
+std::string NoBandCountText()
+{
+    return "Не выбрано количество полос";
+}
+
+std::string RangeText(const Reading &reading)
+{
+    // In millionths of an ohm: hundredths × 10 000, and the tolerance in
+    // hundredths of a percent is parts in 10 000.
+    const std::uint64_t nominal = reading.hundredths * 10'000;
+    const std::uint64_t spread = reading.hundredths * std::uint64_t(reading.tolerance);
+    const int unit = UnitOf(reading.hundredths);
+    const std::uint64_t scale = 1'000'000 * Power10(3 * unit);
+    return Scaled(nominal - spread, scale) + " … " + Scaled(nominal + spread, scale) + ' ' +
+           Units[std::size_t(unit)];
+}
+
+std::optional<int> ToleranceColour(int tolerance)
+{
+    for (std::size_t i = 0; i < Colours.size(); ++i)
+        if (Colours[i].tolerance == tolerance && tolerance > 0)
+            return int(i);
+    return std::nullopt;
+}
+
+std::optional<int> TempCoefColour(int tempCoef)
+{
+    for (std::size_t i = 0; i < Colours.size(); ++i)
+        if (Colours[i].tempCoef == tempCoef && tempCoef > 0)
+            return int(i);
+    return std::nullopt;
+}
+
+} // namespace kaltrin

@@ -1,0 +1,73 @@
+// The resistor colour code (IEC 60062) without any window or code page: the
+// twelve colours and what each means in each band role, the reading of 4-, 5-
+// and 6-band codes in whole hundredths of an ohm, and the texts of a reading
+// (UTF-8). The evaluation library and kaltrin-code both stand on it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+namespace kaltrin {
+
+enum class Role { FirstDigit, Digit, Multiplier, Tolerance, TempCoef };
+
+struct Colour {
+    const char *name;       // as the program's lists spell it, UTF-8
+    const char *english;    // its English name
+    const char *english2;   // another English spelling, or nullptr
+    int digit;              // 0..9, or -1 where it is no digit
+    int exponent;           // the multiplier's power of ten, -2..9
+    int tolerance;          // in hundredths of a percent (500 is ±5%), 0 for none
+    int tempCoef;           // ppm/°C, 0 for none
+};
+
+// Silver, gold, then black to white: the order of the program's colour table.
+extern const std::array<Colour, 12> Colours;
+
+bool Offers(Role role, int colour);
+
+// The roles of the bands of a 4-, 5- or 6-band code, in band order; empty
+// for any other count.
+std::span<const Role> RolesOf(int bands);
+
+// A band as the reading sees it: a colour index into Colours, or none.
+inline constexpr int NoColour = -1;    // nothing chosen
+inline constexpr int NotAColour = -2;  // a name that is none of the twelve
+
+struct Reading {
+    std::uint64_t hundredths; // the nominal value in 0.01 Ω
+    int tolerance;            // hundredths of a percent
+    int tempCoef;             // ppm/°C; 0 with fewer than six bands
+};
+
+// The first band, in band order, that is empty or not allowed in its role.
+struct Fault {
+    int position; // 1-based
+    bool empty;   // nothing chosen, rather than a colour the role lacks
+};
+
+std::variant<Reading, Fault> Decode(std::span<const int> colours);
+
+// "4,7 кОм": the value with a decimal comma and no trailing zeros, in Ом,
+// кОм, МОм or ГОм.
+std::string ValueText(std::uint64_t hundredths);
+// "±5%", "±0,05%".
+std::string ToleranceText(int tolerance);
+// "4,7 кОм ±5%", with ", ТКС ±100 ppm/°C" for six bands.
+std::string ReadingText(const Reading &reading);
+// "Не выбран цвет второй полосы", "Недопустимый цвет шестой полосы".
+std::string FaultText(const Fault &fault);
+// The text for a call that names no band count, or more than one.
+std::string NoBandCountText();
+// "4,465 … 4,935 кОм": what the tolerance allows, in the value's unit.
+std::string RangeText(const Reading &reading);
+
+// The colour with this tolerance or temperature coefficient, if any.
+std::optional<int> ToleranceColour(int tolerance);
+std::optional<int> TempCoefColour(int tempCoef);
+
+} // namespace kaltrin

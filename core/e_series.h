@@ -1,0 +1,28 @@
+// The preferred number series of IEC 60063 (E3 to E192) as the standard's
+// tables, and which of them hold a resistance value.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace kaltrin {
+
+enum class Series { E3, E6, E12, E24, E48, E96, E192 };
+
+inline constexpr std::array<Series, 7> AllSeries = {Series::E3,  Series::E6,  Series::E12,
+                                                    Series::E24, Series::E48, Series::E96,
+                                                    Series::E192};
+
+// The series' significands in one decade: two digits (10..91) for E3 to E24,
+// three (100..976) for E48 to E192.
+std::span<const int> SeriesValues(Series series);
+const char *SeriesName(Series series);
+
+// Whether the value's significant digits are one of the series' values.
+bool InSeries(Series series, std::uint64_t hundredths);
+// The first of E3, E6, ..., E192 that holds the value, if any.
+std::optional<Series> SmallestSeries(std::uint64_t hundredths);
+
+} // namespace kaltrin
