@@ -10,7 +10,7 @@ trap 'rm -rf "$prefix"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EX
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for f in bin/kaltrin share/kaltrin/Kaltrin.doc "share/applications/$app_id.desktop" \
+for f in bin/kaltrin bin/kaltrin-code share/man/man1/kaltrin-code.1 share/kaltrin/Kaltrin.doc "share/applications/$app_id.desktop" \
          "share/metainfo/$app_id.metainfo.xml" "share/icons/hicolor/48x48/apps/$app_id.png" \
          "share/icons/hicolor/scalable/apps/$app_id.svg"; do
     [ -f "$prefix/$f" ] || fail "missing $f"
@@ -32,6 +32,10 @@ for program in "$build/run/Kaltrin" "$prefix/lib/kaltrin/Kaltrin"; do
     runpath=$(readelf -d "$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
     [ "$runpath" = '$ORIGIN' ] || fail "run path of $program is '$runpath'"
 done
+
+# The command-line companion runs from the PATH as installed.
+[ "$("$prefix/bin/kaltrin-code" encode 4k7 | head -n 1)" = "Жёлтый Фиолетовый Красный Золотистый" ] ||
+    fail "kaltrin-code"
 
 # Started from elsewhere, the program runs in the data folder with the
 # installed library.
@@ -57,5 +61,7 @@ for pkg in libqt6widgets6 libjpeg62-turbo libc6 fonts-liberation2 qt6-translatio
     [[ $depends == *"$pkg"* ]] || fail "package does not depend on $pkg"
 done
 dpkg-deb -c "$deb" > "$prefix/contents"
-grep -q "./usr/bin/kaltrin" "$prefix/contents" || fail "package has no launcher"
+grep -q "./usr/bin/kaltrin$" "$prefix/contents" || fail "package has no launcher"
+grep -q "./usr/bin/kaltrin-code$" "$prefix/contents" || fail "package has no kaltrin-code"
+grep -q "./usr/share/man/man1/kaltrin-code.1" "$prefix/contents" || fail "package has no manual page"
 echo "install check passed"
