@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 #include <variant>
 
 #ifndef KALTRIN_VERSION
@@ -33,6 +34,26 @@ const char Help[] =
     "    --tc PPM         ТКС шести полос (по умолчанию 100)\n"
     "\n"
     "Цвета: русские названия (в любом регистре, «е» вместо «ё») или английские.\n";
+
+// An argument as the messages quote it: valid UTF-8 (a broken byte becomes
+// U+FFFD) and no longer than 40 characters.
+std::string Quoted(std::string_view arg)
+{
+    std::string out = "«";
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < arg.size() && shown < 40; ++shown) {
+        const unsigned char c = static_cast<unsigned char>(arg[i]);
+        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        bool valid = length > 0 && i + length <= arg.size();
+        for (std::size_t k = 1; valid && k < length; ++k)
+            valid = (static_cast<unsigned char>(arg[i + k]) >> 6) == 2;
+        out += valid ? std::string(arg.substr(i, length)) : std::string("\xEF\xBF\xBD");
+        i += valid ? length : 1;
+        if (shown + 1 == 40 && i < arg.size())
+            out += "…";
+    }
+    return out + "»";
+}
 
 CommandResult UsageError(const std::string &why)
 {
@@ -78,7 +99,7 @@ CommandResult Decode(std::span<const std::string> names)
         }
         const auto colour = kaltrin::ParseColourName(name);
         if (!colour)
-            return Failure("«" + name + "» — не цвет цветового кода");
+            return Failure(Quoted(name) + " — не цвет цветового кода");
         colours.push_back(*colour);
     }
     const std::vector<int> reversed(colours.rbegin(), colours.rend());
@@ -108,12 +129,12 @@ CommandResult Encode(std::span<const std::string> args)
         return UsageError("encode: нужен номинал");
     const auto value = kaltrin::ParseValue(args[0]);
     if (!value)
-        return Failure("«" + args[0] + "» — не номинал сопротивления");
+        return Failure(Quoted(args[0]) + " — не номинал сопротивления");
     std::optional<int> bands, tolerance, tempCoef;
     for (std::size_t i = 1; i < args.size(); i += 2) {
         const std::string &option = args[i];
         if (i + 1 >= args.size())
-            return UsageError(option + ": нужно значение");
+            return UsageError(Quoted(option) + ": нужно значение");
         const std::string &given = args[i + 1];
         if (option == "--bands") {
             if (given != "4" && given != "5" && given != "6")
@@ -128,7 +149,7 @@ CommandResult Encode(std::span<const std::string> args)
                 return UsageError("--tc: целое число ppm/°C");
             tempCoef = *ppm / 100;
         } else {
-            return UsageError("неизвестный параметр " + option);
+            return UsageError("неизвестный параметр " + Quoted(option));
         }
     }
     if (tempCoef && bands && *bands != 6)
@@ -160,5 +181,5 @@ CommandResult RunKaltrinCode(const std::vector<std::string> &args)
         return Decode(rest);
     if (command == "encode")
         return Encode(rest);
-    return UsageError("неизвестная команда " + command);
+    return UsageError("неизвестная команда " + Quoted(command));
 }

@@ -121,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, Program, ::testing::Values(
     Case{"encode_tc_without_six", {"encode", "4k7", "--bands", "5", "--tc", "50"}, "",
          "kaltrin-code: --tc бывает только у шести полос\n", 2},
     Case{"no_command", {}, "", "kaltrin-code: не задана команда\nusage:", 2},
+    Case{"broken_and_long_input_quoted_shortly", {"decode", "\xFF" + std::string(100000, 'a'), "red", "red", "red"}, "",
+         "kaltrin-code: «\xEF\xBF\xBD" "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…» — не цвет цветового кода\n", 1},
     Case{"version", {"--version"}, "kaltrin-code 2.0\n", "", 0}),
     [](const auto &info) { return std::string(info.param.id); });
 
