@@ -98,6 +98,11 @@ KEYS
 
 cp -a "$run_folder" "$work/run"
 
+# In a sanitizer build: libxkbcommon-x11 duplicates X atom names with
+# strndup on buffers that hold no terminating zero, which is sound, but
+# strict string checks read on to a zero and report it.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
+
 start_program() {
     (cd "$work/run" && exec ./Kaltrin) >"$work/app.log" 2>&1 &
     app=$!
