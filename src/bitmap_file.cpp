@@ -212,6 +212,8 @@ QImage ReadBitmapFile(const QString &path)
     // The headers first, then no more than the bytes they announce.
     const std::uint64_t size = std::uint64_t(status.st_size);
     QByteArray data = ReadUpTo(fd, std::min(size, MaxHeadersSize));
+    if (std::uint64_t(data.size()) < std::min(size, MaxHeadersSize))
+        Fail(BitmapHeaderCheck::StreamReadError); // cut short since it was looked at
     std::uint64_t needed = 0;
     const BitmapHeaderCheck check = CheckBitmapHeaders(data, size, &needed);
     if (check == BitmapHeaderCheck::Empty)
