@@ -42,13 +42,9 @@ std::string Quoted(std::string_view arg)
     std::string out = "«";
     std::size_t shown = 0;
     for (std::size_t i = 0; i < arg.size() && shown < 40; ++shown) {
-        const unsigned char c = static_cast<unsigned char>(arg[i]);
-        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        bool valid = length > 0 && i + length <= arg.size();
-        for (std::size_t k = 1; valid && k < length; ++k)
-            valid = (static_cast<unsigned char>(arg[i + k]) >> 6) == 2;
-        out += valid ? std::string(arg.substr(i, length)) : std::string("\xEF\xBF\xBD");
-        i += valid ? length : 1;
+        const std::size_t length = kaltrin::Utf8Length(arg, i);
+        out += length > 0 ? std::string(arg.substr(i, length)) : std::string("\xEF\xBF\xBD");
+        i += length > 0 ? length : 1;
         if (shown + 1 == 40 && i < arg.size())
             out += "…";
     }

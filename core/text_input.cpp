@@ -15,19 +15,15 @@ std::optional<std::u32string> CodePoints(std::string_view text)
 {
     std::u32string out;
     for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || i + std::size_t(extra) >= text.size())
+        const std::size_t length = Utf8Length(text, i);
+        if (length == 0)
             return std::nullopt;
-        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            const unsigned char next = static_cast<unsigned char>(text[i + std::size_t(k)]);
-            if ((next >> 6) != 2)
-                return std::nullopt;
-            cp = (cp << 6) | (next & 0x3F);
-        }
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        char32_t cp = length == 1 ? c : c & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         out += cp;
-        i += std::size_t(extra) + 1;
+        i += length;
     }
     return out;
 }
@@ -82,6 +78,18 @@ std::optional<int> LetterPower(char32_t c)
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 } // namespace
+
+std::size_t Utf8Length(std::string_view text, std::size_t at)
+{
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (length == 0 || at + length > text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(text[at + k]) >> 6) != 2)
+            return 0;
+    return length;
+}
 
 std::optional<std::uint64_t> ParseValue(std::string_view text)
 {

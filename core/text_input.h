@@ -3,6 +3,7 @@
 // letter case, "е" for "ё"; the English names). UTF-8 throughout.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -18,5 +19,9 @@ std::optional<int> ParseColourName(std::string_view text);
 
 // A percentage ("5", "0.5", "0,25", "1%") in hundredths of a percent.
 std::optional<int> ParsePercent(std::string_view text);
+
+// The length in bytes of the UTF-8 character at `at`, or 0 where the bytes
+// there are no whole UTF-8 character.
+std::size_t Utf8Length(std::string_view text, std::size_t at);
 
 } // namespace kaltrin

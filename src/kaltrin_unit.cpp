@@ -7,7 +7,6 @@
 #include "ColorSelector.h"
 #include "ControlColorLines.h"
 #include "cp1251.h"
-#include "kaltrin_error.h"
 #include "shell_open.h"
 
 #include <QAction>
