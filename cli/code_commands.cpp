@@ -1,5 +1,12 @@
 // kaltrin-code's commands: decode (colours to value, both reading
-// directions, the standard series) and encode (value to colours).
+// directions, the standard series) and encode (value to colours), and the
+// reading of their command lines.
+//
+// The command line is read with the C library's getopt_long rather than
+// CLI11: it is what every GNU tool uses, so options behave as users expect
+// (before or after the value, --opt=value, unambiguous prefixes, "--"),
+// it adds no dependency to a tool that links nothing but the core, and with
+// its own messages turned off every message stays in Russian.
 #include "code_commands.h"
 
 #include "code_encoding.h"
@@ -7,58 +14,139 @@
 #include "e_series.h"
 #include "text_input.h"
 
+#include <getopt.h>
+
 #include <optional>
 #include <span>
 #include <string_view>
 #include <variant>
 
 #ifndef KALTRIN_VERSION
-#define KALTRIN_VERSION "2.0"
+#error "KALTRIN_VERSION is set by the build"
 #endif
 
 namespace {
 
 const char Usage[] =
-    "usage: kaltrin-code decode COLOUR... | encode VALUE [--bands 4|5|6] [--tolerance PERCENT] "
-    "[--tc PPM] | --help | --version\n";
+    "использование: kaltrin-code decode ЦВЕТ... | encode [ПАРАМЕТР]... НОМИНАЛ | --help | --version\n";
+
+const char DecodeUsage[] = "использование: kaltrin-code decode [--] ЦВЕТ ЦВЕТ ЦВЕТ ЦВЕТ [ЦВЕТ [ЦВЕТ]]\n";
+const char EncodeUsage[] =
+    "использование: kaltrin-code encode [--bands 4|5|6] [--tolerance ПРОЦЕНТ] [--tc PPM] [--] НОМИНАЛ\n";
+
+const char DecodeHelp[] =
+    "Номинал по цветам полос: 4, 5 или 6 цветов, начиная с первой полосы. Выводит номинал\n"
+    "с допуском (и ТКС шести полос), диапазон допуска, наименьший ряд E, в который входит\n"
+    "номинал, и чтение с другого конца, если и оно даёт допустимый код.\n"
+    "\n"
+    "Цвета: русские названия, как в списках программы (в любом регистре, «е» вместо «ё»),\n"
+    "обиходные (синий, золотой, серебряный), английские, или однозначное начало названия\n"
+    "(«кра» — красный). Пустой аргумент — полоса без цвета.\n"
+    "\n"
+    "  -h, --help         эта справка\n";
+
+const char EncodeHelp[] =
+    "Цвета полос по номиналу. Номинал пишется как обычно: 4700, 4.7k, 4,7 кОм, 4K7, R47,\n"
+    "1M0, 1e3, .47, 4 700; единица (Ом, ohm, Ω) не обязательна. Запятая — десятичный знак:\n"
+    "4,700 — это 4,7 Ом. Цветной код пишет номиналы от 0,1 Ом до 999 ГОм с точностью\n"
+    "не выше 0,01 Ом; нулевое сопротивление он не пишет.\n"
+    "\n"
+    "  --bands N          4, 5 или 6 (по умолчанию 4, если хватает двух цифр, иначе 5;\n"
+    "                     6, если задан --tc)\n"
+    "  --tolerance P      допуск в процентах: 10, 5, 2, 1, 0,5, 0,25, 0,1, 0,05\n"
+    "                     (по умолчанию 5 для четырёх полос, 1 для пяти и шести)\n"
+    "  --tc PPM           ТКС шести полос, целое число ppm/°C: 100, 50, 25, 15, 10, 5, 1\n"
+    "                     (по умолчанию 100)\n"
+    "  -h, --help         эта справка\n"
+    "\n"
+    "Параметры можно писать до и после номинала; после -- всё читается как номинал.\n";
 
 const char Help[] =
     "Цветовая маркировка резисторов (IEC 60062) в обе стороны.\n"
     "\n"
-    "  decode ЦВЕТ...     4, 5 или 6 цветов полос, начиная с первой: номинал, диапазон\n"
-    "                     допуска, наименьший ряд E, в который входит номинал, и чтение\n"
-    "                     с другого конца, если и оно даёт допустимый код\n"
-    "  encode НОМИНАЛ     цвета номинала: 4700, 4.7k, 4,7 кОм, 4K7, R47, 1M0\n"
-    "    --bands N        4, 5 или 6 (по умолчанию 4, если хватает двух цифр, иначе 5)\n"
-    "    --tolerance P    допуск в процентах (по умолчанию 5 для четырёх полос, 1 для пяти и шести)\n"
-    "    --tc PPM         ТКС шести полос (по умолчанию 100)\n"
+    "  decode ЦВЕТ...     номинал, допуск и ряд E по цветам полос\n"
+    "  encode НОМИНАЛ     цвета полос по номиналу\n"
+    "  -h, --help         эта справка; kaltrin-code КОМАНДА --help — справка по команде\n"
+    "  -V, --version      версия программы\n"
     "\n"
-    "Цвета: русские названия (в любом регистре, «е» вместо «ё») или английские.\n";
+    "Состояние выхода: 0 — готово, 1 — номинал, цвет или код не читается или не пишется,\n"
+    "2 — неверный вызов.\n";
 
-// An argument as the messages quote it: valid UTF-8 (a broken byte becomes
-// U+FFFD) and no longer than 40 characters.
+// An argument as the messages quote it: valid UTF-8 and short.
 std::string Quoted(std::string_view arg)
 {
-    std::string out = "«";
-    std::size_t shown = 0;
-    for (std::size_t i = 0; i < arg.size() && shown < 40; ++shown) {
-        const std::size_t length = kaltrin::Utf8Length(arg, i);
-        out += length > 0 ? std::string(arg.substr(i, length)) : std::string("\xEF\xBF\xBD");
-        i += length > 0 ? length : 1;
-        if (shown + 1 == 40 && i < arg.size())
-            out += "…";
-    }
-    return out + "»";
+    return "«" + kaltrin::Utf8Shown(arg, 40) + "»";
 }
 
-CommandResult UsageError(const std::string &why)
+CommandResult UsageError(const std::string &why, const char *usage)
 {
-    return {"", "kaltrin-code: " + why + "\n" + Usage, 2};
+    return {"", "kaltrin-code: " + why + "\n" + usage + "Подробнее: kaltrin-code --help\n", 2};
 }
 
 CommandResult Failure(const std::string &why)
 {
     return {"", "kaltrin-code: " + why + "\n", 1};
+}
+
+// A command's command line: its options in the order given and the other
+// arguments in theirs, or the usage error that stops it.
+struct Parsed {
+    std::vector<std::pair<int, std::string>> options;
+    std::vector<std::string> operands;
+};
+
+// Reads `args` (the command's name first) with getopt_long. A leading "-" in
+// the option letters returns the other arguments in place, whatever
+// POSIXLY_CORRECT says, so options may stand before or after them; "--" ends
+// the options, and everything after it is an operand, "-1" too.
+std::variant<Parsed, std::string> ParseOptions(const std::vector<std::string> &args, const char *shortOptions,
+                                               std::span<const option> longOptions)
+{
+    std::vector<std::string> copies(args);
+    std::vector<char *> argv;
+    for (std::string &arg : copies)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::vector<option> table(longOptions.begin(), longOptions.end());
+    table.push_back({nullptr, 0, nullptr, 0});
+
+    Parsed parsed;
+    optind = 0; // a fresh scan
+    opterr = 0;
+    const std::string letters = std::string("-:") + shortOptions;
+    for (;;) {
+        const int c = getopt_long(int(copies.size()), argv.data(), letters.c_str(), table.data(), nullptr);
+        if (c == -1)
+            break;
+        const std::string last = optind > 0 && optind <= int(copies.size()) ? argv[std::size_t(optind - 1)] : "";
+        if (c == 1) {
+            parsed.operands.emplace_back(optarg);
+        } else if (c == ':') {
+            return "у " + (last.starts_with("--") ? last.substr(0, last.find('=')) : std::string("-") + char(optopt)) +
+                   " нет значения";
+        } else if (c == '?') {
+            if (last.starts_with("--")) {
+                const std::string name = last.substr(2, last.find('=') - 2);
+                std::string matches;
+                int count = 0;
+                for (const option &o : longOptions)
+                    if (std::string_view(o.name).starts_with(name)) {
+                        matches += std::string(count++ ? ", --" : "--") + o.name;
+                        if (o.has_arg == no_argument && name == o.name)
+                            return "у --" + name + " не бывает значения";
+                    }
+                if (count > 1)
+                    return "неоднозначный параметр --" + name + " (" + matches + ")";
+                return "неизвестный параметр " + Quoted(last.substr(0, last.find('=')));
+            }
+            return "неизвестный параметр " + Quoted(std::string("-") + char(optopt));
+        } else {
+            parsed.options.emplace_back(c, optarg ? optarg : "");
+        }
+    }
+    for (int i = optind; i < int(copies.size()); ++i)
+        parsed.operands.push_back(copies[std::size_t(i)]);
+    return parsed;
 }
 
 std::string Names(std::span<const int> colours)
@@ -83,20 +171,33 @@ std::string Details(const kaltrin::Reading &reading)
     return out;
 }
 
-CommandResult Decode(std::span<const std::string> names)
+enum { HelpOption = 'h', BandsOption = 1000, ToleranceOption, TempCoefOption };
+
+CommandResult Decode(const std::vector<std::string> &args)
 {
+    static const option options[] = {{"help", no_argument, nullptr, HelpOption}};
+    const auto parsed = ParseOptions(args, "h", options);
+    if (const auto *why = std::get_if<std::string>(&parsed))
+        return UsageError("decode: " + *why, DecodeUsage);
+    const Parsed &line = std::get<Parsed>(parsed);
+    if (!line.options.empty())
+        return {std::string(DecodeUsage) + "\n" + DecodeHelp, "", 0};
+    const auto &names = line.operands;
     if (names.size() < 4 || names.size() > 6)
-        return UsageError("decode: нужно 4, 5 или 6 цветов");
+        return UsageError("decode: нужно 4, 5 или 6 цветов, а задано " + std::to_string(names.size()),
+                          DecodeUsage);
     std::vector<int> colours;
     for (const std::string &name : names) {
         if (name.empty()) {
             colours.push_back(kaltrin::NoColour);
             continue;
         }
-        const auto colour = kaltrin::ParseColourName(name);
-        if (!colour)
+        const kaltrin::ColourMatch match = kaltrin::MatchColourName(name);
+        if (!match.colour && !match.candidates.empty())
+            return Failure(Quoted(name) + " — неоднозначно: " + Names(match.candidates));
+        if (!match.colour)
             return Failure(Quoted(name) + " — не цвет цветового кода");
-        colours.push_back(*colour);
+        colours.push_back(*match.colour);
     }
     const std::vector<int> reversed(colours.rbegin(), colours.rend());
     const auto forward = kaltrin::Decode(colours);
@@ -119,63 +220,149 @@ CommandResult Decode(std::span<const std::string> names)
     return result;
 }
 
-CommandResult Encode(std::span<const std::string> args)
+// Why a typed value is none the code could write.
+std::string ValueErrorText(kaltrin::ValueError error, const std::string &typed)
 {
-    if (args.empty())
-        return UsageError("encode: нужен номинал");
-    const auto value = kaltrin::ParseValue(args[0]);
-    if (!value)
-        return Failure(Quoted(args[0]) + " — не номинал сопротивления");
+    switch (error) {
+    case kaltrin::ValueError::NotUtf8:
+    case kaltrin::ValueError::NotANumber:
+        return Quoted(typed) + " — не номинал сопротивления";
+    case kaltrin::ValueError::TooFine:
+        return Quoted(typed) + ": цветной код не пишет долей ома мельче 0,01 Ом";
+    case kaltrin::ValueError::TooLarge:
+        return Quoted(typed) + " — больше, чем записывает цветной код (до 999 ГОм)";
+    }
+    return Quoted(typed) + " — не номинал сопротивления";
+}
+
+bool Writes(kaltrin::EncodeRequest request, int bands)
+{
+    request.bands = bands;
+    request.tolerance = bands == 4 ? 500 : 100;
+    request.tempCoef = 100;
+    return std::holds_alternative<std::vector<int>>(kaltrin::Encode(request));
+}
+
+// Why the code cannot write the request, and the band count that would;
+// a band count the user did not ask for is never named.
+std::string EncodeFailureText(kaltrin::EncodeError error, const kaltrin::EncodeRequest &request, bool bandsGiven)
+{
+    using kaltrin::EncodeError;
+    const std::string text = kaltrin::EncodeErrorText(error, request, bandsGiven);
+    if (bandsGiven &&
+        (error == EncodeError::TooManyDigits || error == EncodeError::TooFine || error == EncodeError::TooLarge))
+        for (int bands : {4, 5})
+            if (bands != request.bands && Writes(request, bands))
+                return text + ": используйте --bands " + std::to_string(bands);
+    return text;
+}
+
+CommandResult Encode(const std::vector<std::string> &args)
+{
+    static const option options[] = {{"help", no_argument, nullptr, HelpOption},
+                                     {"bands", required_argument, nullptr, BandsOption},
+                                     {"tolerance", required_argument, nullptr, ToleranceOption},
+                                     {"tc", required_argument, nullptr, TempCoefOption}};
+    const auto parsed = ParseOptions(args, "h", options);
+    if (const auto *why = std::get_if<std::string>(&parsed))
+        return UsageError("encode: " + *why, EncodeUsage);
+    const Parsed &line = std::get<Parsed>(parsed);
+
     std::optional<int> bands, tolerance, tempCoef;
-    for (std::size_t i = 1; i < args.size(); i += 2) {
-        const std::string &option = args[i];
-        if (i + 1 >= args.size())
-            return UsageError(Quoted(option) + ": нужно значение");
-        const std::string &given = args[i + 1];
-        if (option == "--bands") {
-            if (given != "4" && given != "5" && given != "6")
-                return UsageError("--bands: 4, 5 или 6");
-            bands = given[0] - '0';
-        } else if (option == "--tolerance") {
+    for (const auto &[option, given] : line.options) {
+        switch (option) {
+        case HelpOption:
+            return {std::string(EncodeUsage) + "\n" + EncodeHelp, "", 0};
+        case BandsOption:
+            bands = kaltrin::ParseWholeNumber(given, 1);
+            if (!bands || *bands < 4 || *bands > 6)
+                return UsageError("encode: у --bands бывает 4, 5 или 6, а не " + Quoted(given), EncodeUsage);
+            break;
+        case ToleranceOption:
             if (!(tolerance = kaltrin::ParsePercent(given)))
-                return UsageError("--tolerance: процент, например 5 или 0,25");
-        } else if (option == "--tc") {
-            const auto ppm = kaltrin::ParsePercent(given);
-            if (!ppm || *ppm % 100 != 0)
-                return UsageError("--tc: целое число ppm/°C");
-            tempCoef = *ppm / 100;
-        } else {
-            return UsageError("неизвестный параметр " + Quoted(option));
+                return UsageError("encode: у --tolerance бывает процент, например 5 или 0,25, а не " + Quoted(given),
+                                  EncodeUsage);
+            break;
+        case TempCoefOption:
+            if (!(tempCoef = kaltrin::ParseWholeNumber(given, 4)))
+                return UsageError("encode: у --tc бывает целое число ppm/°C, например 50, а не " + Quoted(given),
+                                  EncodeUsage);
+            break;
         }
     }
+    if (line.operands.empty())
+        return UsageError("encode: не задан номинал", EncodeUsage);
+    if (line.operands.size() > 1)
+        return UsageError("encode: лишний аргумент " + Quoted(line.operands[1]), EncodeUsage);
     if (tempCoef && bands && *bands != 6)
-        return UsageError("--tc бывает только у шести полос");
-    const int count = bands ? *bands : tempCoef ? 6 : kaltrin::DefaultBands(*value);
-    const kaltrin::EncodeRequest request{*value, count, tolerance.value_or(count == 4 ? 500 : 100),
+        return UsageError("encode: --tc бывает только у шести полос", EncodeUsage);
+
+    const std::string &typed = line.operands[0];
+    const auto read = kaltrin::ReadValue(typed);
+    if (const auto *error = std::get_if<kaltrin::ValueError>(&read))
+        return Failure(ValueErrorText(*error, typed));
+    const std::uint64_t value = std::get<std::uint64_t>(read);
+    if (value == 0)
+        return Failure("нулевое сопротивление цветным кодом не записывается");
+
+    const bool bandsGiven = bands || tempCoef;
+    const int count = bands ? *bands : tempCoef ? 6 : kaltrin::DefaultBands(value);
+    const kaltrin::EncodeRequest request{value, count, tolerance.value_or(count == 4 ? 500 : 100),
                                          tempCoef.value_or(100)};
     const auto encoded = kaltrin::Encode(request);
-    if (const auto *why = std::get_if<std::string>(&encoded))
-        return Failure(*why);
+    if (const auto *error = std::get_if<kaltrin::EncodeError>(&encoded))
+        return Failure(EncodeFailureText(*error, request, bandsGiven));
     const auto &colours = std::get<std::vector<int>>(encoded);
     const auto check = kaltrin::Decode(colours);
     return {Names(colours) + "\n" + kaltrin::ReadingText(std::get<kaltrin::Reading>(check)) + "\n", "", 0};
+}
+
+// For the shell's completion: the colour names a typed beginning may go on
+// to, a line each.
+CommandResult CompleteColour(const std::vector<std::string> &args)
+{
+    CommandResult result;
+    for (const std::string &name : kaltrin::ColourNamesStartingWith(args.size() > 1 ? args[1] : ""))
+        result.out += name + "\n";
+    return result;
 }
 
 } // namespace
 
 CommandResult RunKaltrinCode(const std::vector<std::string> &args)
 {
-    if (args.empty())
-        return UsageError("не задана команда");
-    const std::string &command = args[0];
-    const std::span<const std::string> rest(args.data() + 1, args.size() - 1);
-    if (command == "--help" || command == "-h")
+    for (const std::string &arg : args)
+        if (!kaltrin::IsUtf8(arg))
+            return Failure("аргумент " + Quoted(arg) + " — не текст в UTF-8");
+
+    static const option options[] = {{"help", no_argument, nullptr, 'h'},
+                                     {"version", no_argument, nullptr, 'V'},
+                                     {nullptr, 0, nullptr, 0}};
+    // The program's own options stop at the command: "+" leaves the rest to it.
+    std::vector<std::string> line{"kaltrin-code"};
+    line.insert(line.end(), args.begin(), args.end());
+    std::vector<char *> argv;
+    for (std::string &arg : line)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    optind = 0;
+    opterr = 0;
+    const int c = getopt_long(int(line.size()), argv.data(), "+:hV", options, nullptr);
+    if (c == 'h')
         return {std::string(Usage) + "\n" + Help, "", 0};
-    if (command == "--version")
+    if (c == 'V')
         return {"kaltrin-code " KALTRIN_VERSION "\n", "", 0};
-    if (command == "decode")
-        return Decode(rest);
-    if (command == "encode")
-        return Encode(rest);
-    return UsageError("неизвестная команда " + Quoted(command));
+    if (c != -1)
+        return UsageError("неизвестный параметр " + Quoted(args.empty() ? "" : args[0]), Usage);
+    if (optind >= int(line.size()))
+        return UsageError("не задана команда", Usage);
+
+    const std::vector<std::string> command(line.begin() + optind, line.end());
+    if (command[0] == "decode")
+        return Decode(command);
+    if (command[0] == "encode")
+        return Encode(command);
+    if (command[0] == "__complete-colour")
+        return CompleteColour(command);
+    return UsageError("неизвестная команда " + Quoted(command[0]), Usage);
 }

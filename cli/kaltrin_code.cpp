@@ -1,12 +1,46 @@
 // kaltrin-code: the colour code of resistors from the command line.
 #include "code_commands.h"
 
+#include <cerrno>
+#include <clocale>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Writes all of `text` to `stream`; false with errno set when it cannot.
+bool WriteAll(const std::string &text, std::FILE *stream)
+{
+    return text.empty() || std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    // A closed pipe ends the program as it ends any tool, whatever the
+    // parent left set; the system's reasons in the user's language.
+    std::signal(SIGPIPE, SIG_DFL);
+    std::setlocale(LC_MESSAGES, "");
+
     const CommandResult result = RunKaltrinCode(std::vector<std::string>(argv + 1, argv + argc));
-    std::fputs(result.out.c_str(), stdout);
-    std::fputs(result.err.c_str(), stderr);
-    return result.status;
+    int status = result.status;
+    // Standard output is closed here, as coreutils' close_stdout does, so
+    // that a write the C library held back until exit is checked too.
+    errno = 0;
+    const bool written = WriteAll(result.out, stdout) && std::fflush(stdout) == 0;
+    const int writeError = errno;
+    const bool closed = std::fclose(stdout) == 0;
+    if (!written || !closed) {
+        const int reason = !written ? writeError : errno;
+        const std::string why = std::string("kaltrin-code: ошибка записи в стандартный вывод: ") +
+                                (reason != 0 ? std::strerror(reason) : "неизвестная причина") + "\n";
+        WriteAll(why, stderr);
+        status = 1;
+    }
+    if (!WriteAll(result.err, stderr) || std::fflush(stderr) != 0)
+        status = 1;
+    return status;
 }

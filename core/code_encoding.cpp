@@ -3,6 +3,8 @@
 
 #include "colour_code.h"
 
+#include <array>
+
 namespace kaltrin {
 
 namespace {
@@ -14,8 +16,10 @@ struct Split {
     int power; // of ten, on hundredths
 };
 
-std::variant<Split, std::string> SplitValue(std::uint64_t hundredths, int digits)
+std::variant<Split, EncodeError> SplitValue(std::uint64_t hundredths, int digits)
 {
+    if (hundredths == 0)
+        return EncodeError::Zero;
     std::uint64_t low = 1;
     for (int i = 1; i < digits; ++i)
         low *= 10;
@@ -24,7 +28,7 @@ std::variant<Split, std::string> SplitValue(std::uint64_t hundredths, int digits
     int power = 0;
     while (significand >= high) {
         if (significand % 10 != 0)
-            return "для " + std::to_string(digits) + " цифр номинала нужно больше значащих цифр";
+            return EncodeError::TooManyDigits;
         significand /= 10;
         ++power;
     }
@@ -35,52 +39,116 @@ std::variant<Split, std::string> SplitValue(std::uint64_t hundredths, int digits
     return Split{significand, power};
 }
 
+// The multiplier band is a power of ten of whole ohms, from ×0,01 to ×1 Г.
+constexpr int LowestExponent = -2, HighestExponent = 9;
+
+// The multiplier's power of ten for `digits` significant digits, or why
+// there is none.
+std::variant<int, EncodeError> ExponentFor(std::uint64_t hundredths, int digits)
+{
+    const auto split = SplitValue(hundredths, digits);
+    if (const EncodeError *error = std::get_if<EncodeError>(&split))
+        return *error;
+    const int exponent = std::get<Split>(split).power - 2;
+    if (exponent < LowestExponent)
+        return EncodeError::TooFine;
+    if (exponent > HighestExponent)
+        return EncodeError::TooLarge;
+    return exponent;
+}
+
 } // namespace
+
+int SignificantDigits(std::uint64_t hundredths)
+{
+    if (hundredths == 0)
+        return 0;
+    while (hundredths % 10 == 0)
+        hundredths /= 10;
+    int digits = 0;
+    for (; hundredths > 0; hundredths /= 10)
+        ++digits;
+    return digits;
+}
+
+int DigitsOf(int bands)
+{
+    return bands == 4 ? 2 : bands == 5 || bands == 6 ? 3 : 0;
+}
 
 int DefaultBands(std::uint64_t hundredths)
 {
-    const auto split = SplitValue(hundredths, 2);
-    if (const Split *s = std::get_if<Split>(&split); s && s->power - 2 >= -2 && s->power - 2 <= 9)
-        return 4;
-    return 5;
+    return std::holds_alternative<int>(ExponentFor(hundredths, 2)) || hundredths == 0 ? 4 : 5;
 }
 
-std::variant<std::vector<int>, std::string> Encode(const EncodeRequest &request)
+std::variant<std::vector<int>, EncodeError> Encode(const EncodeRequest &request)
 {
-    if (request.bands < 4 || request.bands > 6)
-        return std::string("полос может быть 4, 5 или 6");
-    if (request.hundredths == 0)
-        return std::string("нулевое сопротивление цветным кодом не записывается");
-    const int digits = request.bands == 4 ? 2 : 3;
-    const auto split = SplitValue(request.hundredths, digits);
-    if (const std::string *why = std::get_if<std::string>(&split))
-        return "номинал не записывается " + std::to_string(request.bands) + " полосами: " + *why;
-    const Split &s = std::get<Split>(split);
-    // The multiplier band is a power of ten of whole ohms, from ×0,01 to ×1 Г.
-    const int exponent = s.power - 2;
-    if (exponent < -2)
-        return std::string("номинал меньше, чем записывает цветной код с ") +
-               std::to_string(request.bands) + " полосами";
-    if (exponent > 9)
-        return std::string("номинал больше, чем записывает цветной код с ") +
-               std::to_string(request.bands) + " полосами";
+    const int digits = DigitsOf(request.bands);
+    if (digits == 0)
+        return EncodeError::BandCount;
+    const auto exponent = ExponentFor(request.hundredths, digits);
+    if (const EncodeError *error = std::get_if<EncodeError>(&exponent))
+        return *error;
+    const auto split = std::get<Split>(SplitValue(request.hundredths, digits));
 
     std::vector<int> colours;
-    std::string text = std::to_string(s.significand);
-    for (char digit : text)
+    for (char digit : std::to_string(split.significand))
         colours.push_back(digit - '0' + 2); // Colours: silver, gold, then black (0) to white (9)
-    colours.push_back(exponent + 2);
+    colours.push_back(std::get<int>(exponent) + 2);
     const auto tolerance = ToleranceColour(request.tolerance);
     if (!tolerance)
-        return "нет полосы допуска " + ToleranceText(request.tolerance);
+        return EncodeError::NoTolerance;
     colours.push_back(*tolerance);
     if (request.bands == 6) {
         const auto tempCoef = TempCoefColour(request.tempCoef);
         if (!tempCoef)
-            return "нет полосы ТКС ±" + std::to_string(request.tempCoef) + " ppm/°C";
+            return EncodeError::NoTempCoef;
         colours.push_back(*tempCoef);
     }
     return colours;
+}
+
+std::string EncodeErrorText(EncodeError error, const EncodeRequest &request, bool namesBands)
+{
+    // "требует трёх цифр", "пишут две".
+    constexpr std::array<const char *, 5> genitive = {"", "одной", "двух", "трёх", "четырёх"};
+    constexpr std::array<const char *, 5> accusative = {"", "одну", "две", "три", "четыре"};
+    const auto word = [](const std::array<const char *, 5> &words, int n) {
+        return n > 0 && n < int(words.size()) ? std::string(words[std::size_t(n)]) : std::to_string(n);
+    };
+    const std::string value = ValueText(request.hundredths);
+    if (!namesBands) {
+        switch (error) {
+        case EncodeError::TooManyDigits:
+            return value + " требует " + word(genitive, SignificantDigits(request.hundredths)) +
+                   " значащих цифр, а цветной код пишет не больше трёх";
+        case EncodeError::TooFine:
+            return value + " меньше наименьшего номинала цветного кода, 0,1 Ом";
+        case EncodeError::TooLarge:
+            return value + " больше наибольшего номинала цветного кода, 999 ГОм";
+        default:
+            break;
+        }
+    }
+    const std::string bands = std::to_string(request.bands) + (request.bands == 4 ? " полосы" : " полос");
+    switch (error) {
+    case EncodeError::BandCount:
+        return "полос может быть 4, 5 или 6";
+    case EncodeError::Zero:
+        return "нулевое сопротивление цветным кодом не записывается";
+    case EncodeError::TooManyDigits:
+        return value + " требует " + word(genitive, SignificantDigits(request.hundredths)) +
+               " значащих цифр, а " + bands + " пишут " + word(accusative, DigitsOf(request.bands));
+    case EncodeError::TooFine:
+        return value + " мельче, чем пишут " + bands + " (наименьший множитель ×0,01)";
+    case EncodeError::TooLarge:
+        return value + " больше, чем пишут " + bands + " (наибольший множитель ×1 Г)";
+    case EncodeError::NoTolerance:
+        return "нет полосы допуска " + ToleranceText(request.tolerance);
+    case EncodeError::NoTempCoef:
+        return "нет полосы ТКС ±" + std::to_string(request.tempCoef) + " ppm/°C";
+    }
+    return "номинал не записывается";
 }
 
 } // namespace kaltrin

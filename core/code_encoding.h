@@ -1,4 +1,5 @@
-// Writing a value as a colour code: the colours of its 4-, 5- or 6-band code.
+// Writing a value as a colour code: the colours of its 4-, 5- or 6-band code,
+// or why the code cannot write it.
 #pragma once
 
 #include <cstdint>
@@ -15,12 +16,33 @@ struct EncodeRequest {
     int tempCoef;             // ppm/°C, for six bands
 };
 
-// The colour indexes in band order, or why the code cannot write the value
-// (a UTF-8 sentence).
-std::variant<std::vector<int>, std::string> Encode(const EncodeRequest &request);
+enum class EncodeError {
+    BandCount,     // not 4, 5 or 6 bands
+    Zero,          // no colour code writes 0 Ω
+    TooManyDigits, // more significant digits than the bands hold
+    TooFine,       // would need a multiplier below ×0,01
+    TooLarge,      // would need a multiplier above ×1 Г
+    NoTolerance,   // no colour has this tolerance
+    NoTempCoef,    // no colour has this temperature coefficient
+};
+
+// The colour indexes in band order, or why the code cannot write the value.
+std::variant<std::vector<int>, EncodeError> Encode(const EncodeRequest &request);
+
+// A sentence (UTF-8) on why the request cannot be written. Without
+// `namesBands` it speaks of the colour code as a whole, for a band count that
+// was chosen rather than asked for (after four bands, five were tried).
+std::string EncodeErrorText(EncodeError error, const EncodeRequest &request, bool namesBands = true);
+
+// How many significant digits a value has (0 for zero): 4,75 кОм has three.
+int SignificantDigits(std::uint64_t hundredths);
+// How many significant digits a code of this many bands holds: 2 or 3 (0
+// for a count no code has).
+int DigitsOf(int bands);
 
 // How many bands a value needs by default: four when two significant
-// digits hold it, else five.
+// digits hold it and the multipliers reach it, else five. Zero gets four;
+// the code writes it with no count.
 int DefaultBands(std::uint64_t hundredths);
 
 } // namespace kaltrin

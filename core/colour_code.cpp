@@ -4,18 +4,18 @@
 namespace kaltrin {
 
 const std::array<Colour, 12> Colours = {{
-    {"Серебристый", "silver", nullptr, -1, -2, 1000, 0},
-    {"Золотистый", "gold", nullptr, -1, -1, 500, 0},
-    {"Чёрный", "black", nullptr, 0, 0, 0, 0},
-    {"Коричневый", "brown", nullptr, 1, 1, 100, 100},
-    {"Красный", "red", nullptr, 2, 2, 200, 50},
-    {"Оранжевый", "orange", nullptr, 3, 3, 0, 15},
-    {"Жёлтый", "yellow", nullptr, 4, 4, 0, 25},
-    {"Зелёный", "green", nullptr, 5, 5, 50, 0},
-    {"Голубой", "blue", nullptr, 6, 6, 25, 10},
-    {"Фиолетовый", "violet", "purple", 7, 7, 10, 5},
-    {"Серый", "grey", "gray", 8, 8, 5, 0},
-    {"Белый", "white", nullptr, 9, 9, 0, 1},
+    {"Серебристый", "Серебряный", "silver", nullptr, -1, -2, 1000, 0},
+    {"Золотистый", "Золотой", "gold", nullptr, -1, -1, 500, 0},
+    {"Чёрный", nullptr, "black", nullptr, 0, 0, 0, 0},
+    {"Коричневый", nullptr, "brown", nullptr, 1, 1, 100, 100},
+    {"Красный", nullptr, "red", nullptr, 2, 2, 200, 50},
+    {"Оранжевый", nullptr, "orange", nullptr, 3, 3, 0, 15},
+    {"Жёлтый", nullptr, "yellow", nullptr, 4, 4, 0, 25},
+    {"Зелёный", nullptr, "green", nullptr, 5, 5, 50, 0},
+    {"Голубой", "Синий", "blue", nullptr, 6, 6, 25, 10},
+    {"Фиолетовый", nullptr, "violet", "purple", 7, 7, 10, 5},
+    {"Серый", nullptr, "grey", "gray", 8, 8, 5, 0},
+    {"Белый", nullptr, "white", nullptr, 9, 9, 0, 1},
 }};
 
 namespace {
@@ -30,24 +30,38 @@ constexpr std::array<Role, 6> SixBandRoles = {Role::FirstDigit, Role::Digit, Rol
 constexpr std::array<const char *, 6> Ordinals = {"первой", "второй", "третьей",
                                                   "четвёртой", "пятой", "шестой"};
 
-// 10^n for n = 0..19.
-std::uint64_t Power10(int n)
+// Wide enough for a value in millionths of an ohm times a tolerance.
+using Wide = unsigned __int128;
+
+// 10^n for n = 0..38.
+Wide Power10(int n)
 {
-    std::uint64_t p = 1;
+    Wide p = 1;
     while (n-- > 0)
         p *= 10;
     return p;
 }
 
-// `amount` / `scale` with a decimal comma and no trailing zeros.
-std::string Scaled(std::uint64_t amount, std::uint64_t scale)
+std::string Decimal(Wide n)
 {
-    std::string out = std::to_string(amount / scale);
-    std::uint64_t fraction = amount % scale;
+    std::string out;
+    do {
+        out.insert(out.begin(), char('0' + int(n % 10)));
+        n /= 10;
+    } while (n > 0);
+    return out;
+}
+
+// `amount` / `scale` (a power of ten) with a decimal comma and no trailing
+// zeros.
+std::string Scaled(Wide amount, Wide scale)
+{
+    std::string out = Decimal(amount / scale);
+    Wide fraction = amount % scale;
     if (fraction == 0)
         return out;
     std::string digits;
-    for (std::uint64_t s = scale / 10; s > 0; s /= 10) {
+    for (Wide s = scale / 10; s > 0; s /= 10) {
         digits += static_cast<char>('0' + fraction / s);
         fraction %= s;
     }
@@ -58,7 +72,7 @@ std::string Scaled(std::uint64_t amount, std::uint64_t scale)
 constexpr std::array<const char *, 4> Units = {"Ом", "кОм", "МОм", "ГОм"};
 
 // The unit a value in hundredths is written in: 0 Ом, 1 кОм, 2 МОм, 3 ГОм.
-int UnitOf(std::uint64_t hundredths)
+int UnitOf(Wide hundredths)
 {
     int unit = 0;
     while (unit < 3 && hundredths >= 100 * Power10(3 * (unit + 1)))
@@ -96,6 +110,8 @@ std::span<const Role> RolesOf(int bands)
 std::variant<Reading, Fault> Decode(std::span<const int> colours)
 {
     const std::span<const Role> roles = RolesOf(int(colours.size()));
+    if (roles.empty())
+        return Fault{0, false, true};
     for (std::size_t pos = 0; pos < roles.size(); ++pos)
         if (!Offers(roles[pos], colours[pos]))
             return Fault{int(pos) + 1, colours[pos] == NoColour};
@@ -105,7 +121,7 @@ std::variant<Reading, Fault> Decode(std::span<const int> colours)
     for (; roles[pos] == Role::FirstDigit || roles[pos] == Role::Digit; ++pos)
         significand = significand * 10 + std::uint64_t(Colours[std::size_t(colours[pos])].digit);
     // In hundredths of an ohm silver (×0.01) and gold (×0.1) stay whole.
-    Reading reading{significand * Power10(Colours[std::size_t(colours[pos])].exponent + 2), 0, 0};
+    Reading reading{significand * std::uint64_t(Power10(Colours[std::size_t(colours[pos])].exponent + 2)), 0, 0};
     reading.tolerance = Colours[std::size_t(colours[++pos])].tolerance;
     if (++pos < roles.size())
         reading.tempCoef = Colours[std::size_t(colours[pos])].tempCoef;
@@ -120,7 +136,7 @@ std::string ValueText(std::uint64_t hundredths)
 
 std::string ToleranceText(int tolerance)
 {
-    return "±" + Scaled(std::uint64_t(tolerance), 100) + '%';
+    return "±" + Scaled(Wide(tolerance < 0 ? -std::int64_t(tolerance) : tolerance), 100) + '%';
 }
 
 std::string ReadingText(const Reading &reading)
@@ -133,6 +149,8 @@ std::string ReadingText(const Reading &reading)
 
 std::string FaultText(const Fault &fault)
 {
+    if (fault.wrongCount || fault.position < 1 || fault.position > int(Ordinals.size()))
+        return "Цветов полос должно быть 4, 5 или 6";
     return std::string(fault.empty ? "Не выбран цвет " : "Недопустимый цвет ") +
            Ordinals[std::size_t(fault.position - 1)] + " полосы";
 }
@@ -146,11 +164,13 @@ std::string RangeText(const Reading &reading)
 {
     // In millionths of an ohm: hundredths × 10 000, and the tolerance in
     // hundredths of a percent is parts in 10 000.
-    const std::uint64_t nominal = reading.hundredths * 10'000;
-    const std::uint64_t spread = reading.hundredths * std::uint64_t(reading.tolerance);
+    // Both fit in 128 bits for every 64-bit value and 32-bit tolerance.
+    const Wide nominal = Wide(reading.hundredths) * 10'000;
+    const Wide tolerance = Wide(reading.tolerance < 0 ? -std::int64_t(reading.tolerance) : reading.tolerance);
+    const Wide spread = Wide(reading.hundredths) * tolerance;
     const int unit = UnitOf(reading.hundredths);
-    const std::uint64_t scale = 1'000'000 * Power10(3 * unit);
-    return Scaled(nominal - spread, scale) + " … " + Scaled(nominal + spread, scale) + ' ' +
+    const Wide scale = 1'000'000 * Power10(3 * unit);
+    return Scaled(spread < nominal ? nominal - spread : 0, scale) + " … " + Scaled(nominal + spread, scale) + ' ' +
            Units[std::size_t(unit)];
 }
 

@@ -17,6 +17,7 @@ enum class Role { FirstDigit, Digit, Multiplier, Tolerance, TempCoef };
 
 struct Colour {
     const char *name;       // as the program's lists spell it, UTF-8
+    const char *everyday;   // the name people also use for it, or nullptr
     const char *english;    // its English name
     const char *english2;   // another English spelling, or nullptr
     int digit;              // 0..9, or -1 where it is no digit
@@ -44,10 +45,12 @@ struct Reading {
     int tempCoef;             // ppm/°C; 0 with fewer than six bands
 };
 
-// The first band, in band order, that is empty or not allowed in its role.
+// Why colours are no code: the first band, in band order, that is empty or
+// not allowed in its role, or a count of colours that no code has.
 struct Fault {
-    int position; // 1-based
+    int position; // 1-based; 0 for a wrong count
     bool empty;   // nothing chosen, rather than a colour the role lacks
+    bool wrongCount = false; // not 4, 5 or 6 colours
 };
 
 std::variant<Reading, Fault> Decode(std::span<const int> colours);
@@ -59,11 +62,13 @@ std::string ValueText(std::uint64_t hundredths);
 std::string ToleranceText(int tolerance);
 // "4,7 кОм ±5%", with ", ТКС ±100 ppm/°C" for six bands.
 std::string ReadingText(const Reading &reading);
-// "Не выбран цвет второй полосы", "Недопустимый цвет шестой полосы".
+// "Не выбран цвет второй полосы", "Недопустимый цвет шестой полосы",
+// "Цветов полос должно быть 4, 5 или 6".
 std::string FaultText(const Fault &fault);
 // The text for a call that names no band count, or more than one.
 std::string NoBandCountText();
-// "4,465 … 4,935 кОм": what the tolerance allows, in the value's unit.
+// "4,465 … 4,935 кОм": what the tolerance allows, in the value's unit, exact
+// for every value and tolerance (a tolerance of 100% or more starts at 0).
 std::string RangeText(const Reading &reading);
 
 // The colour with this tolerance or temperature coefficient, if any.

@@ -58,7 +58,8 @@ std::span<const int> SeriesValues(Series series)
 const char *SeriesName(Series series)
 {
     constexpr std::array<const char *, 7> names = {"E3", "E6", "E12", "E24", "E48", "E96", "E192"};
-    return names[std::size_t(series)];
+    const auto index = std::size_t(series);
+    return index < names.size() ? names[index] : "";
 }
 
 bool InSeries(Series series, std::uint64_t hundredths)
@@ -70,6 +71,8 @@ bool InSeries(Series series, std::uint64_t hundredths)
     while (digits % 10 == 0)
         digits /= 10;
     const std::span<const int> values = SeriesValues(series);
+    if (values.empty())
+        return false;
     const std::uint64_t width = values.front() >= 100 ? 3 : 2;
     std::uint64_t significand = digits;
     while (significand < (width == 3 ? 100u : 10u))

@@ -1,16 +1,16 @@
-// Parsing of values, percentages and colour names.
+// Parsing of values, percentages and colour names, and strict UTF-8.
 #include "text_input.h"
 
 #include "colour_code.h"
 
+#include <algorithm>
 #include <array>
-#include <string>
 
 namespace kaltrin {
 
 namespace {
 
-// Decodes UTF-8 into code points; nothing for broken UTF-8.
+// Decodes UTF-8 into code points; nothing for malformed UTF-8.
 std::optional<std::u32string> CodePoints(std::string_view text)
 {
     std::u32string out;
@@ -47,15 +47,26 @@ std::u32string Folded(std::u32string text)
     return text;
 }
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; }
-
-std::u32string WithoutSpaces(const std::u32string &text)
+// Spaces as typed or typeset: the no-break space and the narrow no-break
+// space separate digit groups in Russian text, the thin space in English.
+bool IsSpace(char32_t c)
 {
-    std::u32string out;
-    for (char32_t c : text)
-        if (!IsSpace(c))
-            out += c;
-    return out;
+    return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\u202F' || c == U'\u2009';
+}
+
+std::u32string Trimmed(const std::u32string &text)
+{
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && IsSpace(text[begin]))
+        ++begin;
+    while (end > begin && IsSpace(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+bool StartsWith(const std::u32string &text, const std::u32string &start)
+{
+    return text.size() >= start.size() && text.compare(0, start.size(), start) == 0;
 }
 
 bool EndsWith(const std::u32string &text, std::u32string_view end)
@@ -63,46 +74,178 @@ bool EndsWith(const std::u32string &text, std::u32string_view end)
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// The power of ten a letter multiplies by: R (or Ω's place) 0, k 3, M 6, G 9.
+// The power of ten a letter multiplies by: R 0, k 3, M 6, G 9 (the text
+// already in small letters but M).
 std::optional<int> LetterPower(char32_t c)
 {
     switch (c) {
     case U'r': return 0;
     case U'k': case U'к': return 3;
     case U'M': case U'М': return 6;
-    case U'g': case U'G': case U'г': case U'Г': return 9;
+    case U'g': case U'г': return 9;
     default: return std::nullopt;
     }
 }
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
+// Reads digits at `i` into `out`; their count.
+std::size_t ReadDigits(const std::u32string &s, std::size_t &i, std::string &out)
+{
+    const std::size_t from = i;
+    while (i < s.size() && IsDigit(s[i]))
+        out += char(s[i++]);
+    return i - from;
+}
+
+// The whole part: digits, or groups of three after a first group of one to
+// three digits, separated by spaces ("4 700", "12 345 678").
+void ReadWholePart(const std::u32string &s, std::size_t &i, std::string &whole)
+{
+    const std::size_t first = ReadDigits(s, i, whole);
+    if (first == 0 || first > 3)
+        return;
+    while (i + 4 <= s.size() && IsSpace(s[i]) && IsDigit(s[i + 1]) && IsDigit(s[i + 2]) &&
+           IsDigit(s[i + 3]) && (i + 4 == s.size() || !IsDigit(s[i + 4]))) {
+        ++i;
+        ReadDigits(s, i, whole);
+    }
+}
+
+// An exponent "e3", "E-2", "e+6" at `i`, if there is one; far exponents are
+// held at ±10000, which is out of range either way.
+std::optional<int> ReadExponent(const std::u32string &s, std::size_t &i)
+{
+    std::size_t k = i;
+    if (k >= s.size() || s[k] != U'e')
+        return std::nullopt;
+    ++k;
+    int sign = 1;
+    if (k < s.size() && (s[k] == U'+' || s[k] == U'-'))
+        sign = s[k++] == U'-' ? -1 : 1;
+    if (k >= s.size() || !IsDigit(s[k]))
+        return std::nullopt;
+    int exponent = 0;
+    while (k < s.size() && IsDigit(s[k])) {
+        exponent = std::min(exponent * 10 + int(s[k] - U'0'), 10000);
+        ++k;
+    }
+    i = k;
+    return sign * exponent;
+}
+
+// value = digits × 10^shift hundredths, exactly, or why it cannot be held.
+std::variant<std::uint64_t, ValueError> Hundredths(std::string digits, int shift)
+{
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return std::uint64_t(0);
+    digits.erase(0, first);
+    while (shift < 0) {
+        if (digits.back() != '0')
+            return ValueError::TooFine;
+        digits.pop_back();
+        ++shift;
+    }
+    if (digits.size() + std::size_t(shift) > 18)
+        return ValueError::TooLarge;
+    std::uint64_t value = 0;
+    for (char d : digits)
+        value = value * 10 + std::uint64_t(d - '0');
+    for (int k = 0; k < shift; ++k)
+        value *= 10;
+    return value;
+}
+
+// Every name a colour is read by, UTF-8.
+std::array<const char *, 4> NamesOf(const Colour &colour)
+{
+    return {colour.name, colour.everyday, colour.english, colour.english2};
+}
+
+std::u32string FoldedName(const char *name)
+{
+    return Folded(CodePoints(name).value_or(std::u32string()));
+}
+
 } // namespace
 
 std::size_t Utf8Length(std::string_view text, std::size_t at)
 {
-    const unsigned char c = static_cast<unsigned char>(text[at]);
-    const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (length == 0 || at + length > text.size())
+    if (at >= text.size())
         return 0;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((static_cast<unsigned char>(text[at + k]) >> 6) != 2)
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
+    const unsigned char c = byte(0);
+    if (c < 0x80)
+        return 1;
+    // The lead byte gives the length and the range of the second byte, which
+    // rules out overlong forms (C0, C1, E0 80..9F, F0 80..8F), surrogates
+    // (ED A0..BF) and code points above U+10FFFF (F4 90.., F5..FF).
+    std::size_t length;
+    unsigned char low = 0x80, high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF)
+        length = 2;
+    else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        if (c == 0xE0)
+            low = 0xA0;
+        if (c == 0xED)
+            high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        if (c == 0xF0)
+            low = 0x90;
+        if (c == 0xF4)
+            high = 0x8F;
+    } else
+        return 0;
+    if (at + length > text.size() || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if ((byte(k) >> 6) != 2)
             return 0;
     return length;
 }
 
-std::optional<std::uint64_t> ParseValue(std::string_view text)
+bool IsUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = Utf8Length(text, i);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+std::string Utf8Shown(std::string_view text, std::size_t maxCharacters)
+{
+    std::string out;
+    std::size_t i = 0;
+    for (std::size_t shown = 0; i < text.size() && shown < maxCharacters; ++shown) {
+        const std::size_t length = Utf8Length(text, i);
+        out += length > 0 ? text.substr(i, length) : std::string_view("\xEF\xBF\xBD");
+        i += length > 0 ? length : 1;
+    }
+    if (i < text.size())
+        out += "…";
+    return out;
+}
+
+std::variant<std::uint64_t, ValueError> ReadValue(std::string_view text)
 {
     const auto points = CodePoints(text);
     if (!points)
-        return std::nullopt;
-    std::u32string s = WithoutSpaces(*points);
-    // The unit is optional: Ом, ohm, Ω (Greek capital omega or the ohm sign).
-    for (std::u32string_view unit : {std::u32string_view(U"ом"), std::u32string_view(U"ohm"),
-                                     std::u32string_view(U"Ω"), std::u32string_view(U"Ω")}) {
+        return ValueError::NotUtf8;
+    std::u32string s = Trimmed(*points);
+    // The unit is optional: Ом, ohm, ohms, Ω (Greek capital omega or the ohm
+    // sign), in any letter case.
+    for (std::u32string_view unit : {std::u32string_view(U"ohms"), std::u32string_view(U"ohm"),
+                                     std::u32string_view(U"ом"), std::u32string_view(U"Ω"),
+                                     std::u32string_view(U"Ω"), std::u32string_view(U"ω")}) {
         const std::u32string folded = Folded(s);
         if (EndsWith(folded, unit) && folded.size() > unit.size()) {
-            s.resize(s.size() - unit.size());
+            s = Trimmed(s.substr(0, s.size() - unit.size()));
             break;
         }
     }
@@ -113,66 +256,97 @@ std::optional<std::uint64_t> ParseValue(std::string_view text)
 
     std::string whole, fraction;
     std::size_t i = 0;
-    while (i < s.size() && IsDigit(s[i]))
-        whole += char(s[i++]);
-    std::optional<int> power;
-    bool letterCode = false;
-    if (i < s.size() && (s[i] == U'.' || s[i] == U',')) {
+    ReadWholePart(s, i, whole);
+    const bool point = i < s.size() && (s[i] == U'.' || s[i] == U',');
+    if (point) {
         ++i;
-        while (i < s.size() && IsDigit(s[i]))
-            fraction += char(s[i++]);
-        if (whole.empty() || fraction.empty())
-            return std::nullopt;
-        if (i < s.size() && (power = LetterPower(s[i])))
-            ++i;
-    } else if (i < s.size() && (power = LetterPower(s[i]))) {
+        if (ReadDigits(s, i, fraction) == 0)
+            return ValueError::NotANumber; // "4.", "4,k"
+    }
+    if (whole.empty() && fraction.empty()) {
+        // Only the letter code may begin with its letter: R47.
+        if (i >= s.size() || s[i] != U'r')
+            return ValueError::NotANumber;
+    }
+    const std::optional<int> exponent =
+        whole.empty() && fraction.empty() ? std::nullopt : ReadExponent(s, i);
+    std::optional<int> power;
+    if (!point && !exponent && i < s.size() && (power = LetterPower(s[i]))) {
         // The letter stands for the decimal point: 4k7, R47, 1M0, 470R.
         ++i;
-        letterCode = true;
-        while (i < s.size() && IsDigit(s[i]))
-            fraction += char(s[i++]);
+        ReadDigits(s, i, fraction);
+        if (whole.empty() && fraction.empty())
+            return ValueError::NotANumber;
+    } else {
+        while (i < s.size() && IsSpace(s[i]))
+            ++i;
+        if (i < s.size() && (power = LetterPower(s[i])))
+            ++i;
     }
-    if (i != s.size() || (whole.empty() && fraction.empty()) || (whole.empty() && !letterCode))
-        return std::nullopt;
+    if (i != s.size())
+        return ValueError::NotANumber;
+    return Hundredths(whole + fraction, power.value_or(0) + exponent.value_or(0) + 2 - int(fraction.size()));
+}
 
-    // value = (whole.fraction) × 10^power Ω, in hundredths.
-    std::string digits = whole + fraction;
-    int shift = power.value_or(0) + 2 - int(fraction.size());
-    while (shift < 0) {
-        if (digits.empty() || digits.back() != '0')
-            return std::nullopt; // finer than 0,01 Ω
-        digits.pop_back();
-        ++shift;
+std::optional<std::uint64_t> ParseValue(std::string_view text)
+{
+    const auto value = ReadValue(text);
+    if (const std::uint64_t *hundredths = std::get_if<std::uint64_t>(&value))
+        return *hundredths;
+    return std::nullopt;
+}
+
+ColourMatch MatchColourName(std::string_view text)
+{
+    const auto points = CodePoints(text);
+    if (!points)
+        return {};
+    const std::u32string wanted = Folded(Trimmed(*points));
+    if (wanted.empty())
+        return {};
+    ColourMatch match;
+    for (std::size_t i = 0; i < Colours.size(); ++i) {
+        bool begins = false;
+        for (const char *name : NamesOf(Colours[i])) {
+            if (name == nullptr)
+                continue;
+            const std::u32string candidate = FoldedName(name);
+            if (candidate == wanted)
+                return {int(i), {}};
+            begins = begins || StartsWith(candidate, wanted);
+        }
+        if (begins)
+            match.candidates.push_back(int(i));
     }
-    const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos)
-        return std::uint64_t(0);
-    digits.erase(0, first);
-    if (digits.size() + std::size_t(shift) > 18)
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (char d : digits)
-        value = value * 10 + std::uint64_t(d - '0');
-    for (int k = 0; k < shift; ++k)
-        value *= 10;
-    return value;
+    if (match.candidates.size() == 1) {
+        match.colour = match.candidates.front();
+        match.candidates.clear();
+    }
+    return match;
 }
 
 std::optional<int> ParseColourName(std::string_view text)
 {
+    return MatchColourName(text).colour;
+}
+
+std::vector<std::string> ColourNamesStartingWith(std::string_view text)
+{
+    std::vector<std::string> russian, english;
     const auto points = CodePoints(text);
     if (!points)
-        return std::nullopt;
+        return {};
     const std::u32string wanted = Folded(*points);
-    for (std::size_t i = 0; i < Colours.size(); ++i) {
-        for (const char *name : {Colours[i].name, Colours[i].english, Colours[i].english2}) {
-            if (name == nullptr)
-                continue;
-            if (const auto candidate = CodePoints(name); candidate && Folded(*candidate) == wanted)
-                return int(i);
-        }
+    for (const Colour &colour : Colours) {
+        if (StartsWith(FoldedName(colour.name), wanted) ||
+            (colour.everyday && StartsWith(FoldedName(colour.everyday), wanted)))
+            russian.push_back(colour.name);
+        for (const char *name : {colour.english, colour.english2})
+            if (name && StartsWith(FoldedName(name), wanted))
+                english.push_back(name);
     }
-    return std::nullopt;
+    russian.insert(russian.end(), english.begin(), english.end());
+    return russian;
 }
 
 std::optional<int> ParsePercent(std::string_view text)
@@ -199,6 +373,19 @@ std::optional<int> ParsePercent(std::string_view text)
         return std::nullopt;
     fraction.resize(2, '0');
     return std::stoi(whole) * 100 + std::stoi(fraction);
+}
+
+std::optional<int> ParseWholeNumber(std::string_view text, int maxDigits)
+{
+    if (text.empty() || text.size() > std::size_t(maxDigits) || maxDigits > 9)
+        return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
 }
 
 } // namespace kaltrin

@@ -1,6 +1,8 @@
 // libFuzzer target for what people type into kaltrin-code: any bytes as a
-// value, a percentage and a colour name. A value that is read and that the
-// code can write must read back as the same value; nothing may crash.
+// value, a percentage, a colour name and a code of colours. A value that is
+// read and that the code can write must read back as the same value; what
+// is shown of any bytes is UTF-8; a count of colours no code has is a fault;
+// nothing may crash or hang, zero and counts of 3 and 7 bands included.
 #include "code_encoding.h"
 #include "colour_code.h"
 #include "text_input.h"
@@ -14,22 +16,43 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    if (const auto value = kaltrin::ParseValue(text); value && *value > 0) {
+    if (const auto value = kaltrin::ParseValue(text)) {
         const int bands = kaltrin::DefaultBands(*value);
-        const auto encoded = kaltrin::Encode({*value, bands, bands == 4 ? 500 : 100, 100});
-        if (const auto *colours = std::get_if<std::vector<int>>(&encoded)) {
-            const auto reading = kaltrin::Decode(*colours);
-            if (!std::holds_alternative<kaltrin::Reading>(reading) ||
-                std::get<kaltrin::Reading>(reading).hundredths != *value)
+        for (int count : {bands, 3, 7}) {
+            const kaltrin::EncodeRequest request{*value, count, count == 4 ? 500 : 100, 100};
+            const auto encoded = kaltrin::Encode(request);
+            if (const auto *colours = std::get_if<std::vector<int>>(&encoded)) {
+                const auto reading = kaltrin::Decode(*colours);
+                if (*value == 0 || count != bands || !std::holds_alternative<kaltrin::Reading>(reading) ||
+                    std::get<kaltrin::Reading>(reading).hundredths != *value)
+                    std::abort();
+            } else if (!kaltrin::IsUtf8(kaltrin::EncodeErrorText(std::get<kaltrin::EncodeError>(encoded), request))) {
                 std::abort();
-            (void)kaltrin::RangeText(std::get<kaltrin::Reading>(reading));
+            }
         }
+        // The range is exact text for every value the reader takes.
+        if (!kaltrin::IsUtf8(kaltrin::RangeText({*value, 1000, 0})))
+            std::abort();
     }
     if (const auto percent = kaltrin::ParsePercent(text); percent && (*percent < 0 || *percent > 99999))
         std::abort();
     if (const auto colour = kaltrin::ParseColourName(text)) {
         if (kaltrin::ParseColourName(kaltrin::Colours[std::size_t(*colour)].name) != colour)
             std::abort();
+    }
+    if (!kaltrin::IsUtf8(kaltrin::Utf8Shown(text, 40)))
+        std::abort();
+    // The bytes as colour indexes, in any count.
+    std::vector<int> colours;
+    for (std::size_t i = 0; i < size && i < 8; ++i)
+        colours.push_back(int(static_cast<signed char>(data[i])) % 14);
+    const auto reading = kaltrin::Decode(colours);
+    if (const auto *fault = std::get_if<kaltrin::Fault>(&reading)) {
+        if (fault->wrongCount != (colours.size() < 4 || colours.size() > 6))
+            std::abort();
+        (void)kaltrin::FaultText(*fault);
+    } else if (colours.size() < 4 || colours.size() > 6) {
+        std::abort();
     }
     return 0;
 }

@@ -10,7 +10,8 @@ trap 'rm -rf "$prefix"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EX
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for f in bin/kaltrin bin/kaltrin-code share/man/man1/kaltrin-code.1 share/kaltrin/Kaltrin.doc "share/applications/$app_id.desktop" \
+for f in bin/kaltrin bin/kaltrin-code share/man/man1/kaltrin-code.1 share/man/ru/man1/kaltrin-code.1 \
+         share/bash-completion/completions/kaltrin-code share/kaltrin/Kaltrin.doc "share/applications/$app_id.desktop" \
          "share/metainfo/$app_id.metainfo.xml" "share/icons/hicolor/48x48/apps/$app_id.png" \
          "share/icons/hicolor/scalable/apps/$app_id.svg"; do
     [ -f "$prefix/$f" ] || fail "missing $f"
@@ -33,7 +34,11 @@ for program in "$build/run/Kaltrin" "$prefix/lib/kaltrin/Kaltrin"; do
     [ "$runpath" = '$ORIGIN' ] || fail "run path of $program is '$runpath'"
 done
 
-# The command-line companion runs from the PATH as installed.
+# The command-line companion runs from the PATH as installed, and its
+# completion, sourced as bash-completion sources it, asks it for colours.
+[ "$(PATH="$prefix/bin:$PATH" bash -c 'source "$1"; COMP_WORDS=(kaltrin-code decode жё); COMP_CWORD=2
+      _kaltrin_code; echo "${COMPREPLY[*]}"' _ "$prefix/share/bash-completion/completions/kaltrin-code")" = "Жёлтый" ] ||
+    fail "installed completion"
 [ "$("$prefix/bin/kaltrin-code" encode 4k7 | head -n 1)" = "Жёлтый Фиолетовый Красный Золотистый" ] ||
     fail "kaltrin-code"
 
@@ -64,4 +69,6 @@ dpkg-deb -c "$deb" > "$prefix/contents"
 grep -q "./usr/bin/kaltrin$" "$prefix/contents" || fail "package has no launcher"
 grep -q "./usr/bin/kaltrin-code$" "$prefix/contents" || fail "package has no kaltrin-code"
 grep -q "./usr/share/man/man1/kaltrin-code.1" "$prefix/contents" || fail "package has no manual page"
+grep -q "./usr/share/man/ru/man1/kaltrin-code.1" "$prefix/contents" || fail "package has no Russian manual page"
+grep -q "./usr/share/bash-completion/completions/kaltrin-code$" "$prefix/contents" || fail "package has no completion"
 echo "install check passed"

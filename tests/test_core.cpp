@@ -1,6 +1,7 @@
 // The colour-code core on its own: every valid code read and written back,
-// the E-series tables, values and colour names as people type them, and the
-// values the code cannot write.
+// the E-series tables, values and colour names as people type them, strict
+// UTF-8, the values the code cannot write, and answers for every input a
+// caller can give.
 #include "code_encoding.h"
 #include "colour_code.h"
 #include "e_series.h"
@@ -58,6 +59,18 @@ TEST_P(EveryCode, DecodesAndEncodesBackToTheSameColours)
 
 INSTANTIATE_TEST_SUITE_P(Bands, EveryCode, ::testing::Values(4, 5, 6));
 
+TEST(Decode, AnyOtherCountOfColoursIsAFault)
+{
+    for (std::size_t count : {0u, 1u, 3u, 7u, 12u}) {
+        const std::vector<int> colours(count, 4);
+        const auto reading = Decode(colours);
+        ASSERT_TRUE(std::holds_alternative<Fault>(reading)) << count;
+        EXPECT_TRUE(std::get<Fault>(reading).wrongCount) << count;
+        EXPECT_EQ(FaultText(std::get<Fault>(reading)), "Цветов полос должно быть 4, 5 или 6") << count;
+    }
+    EXPECT_EQ(FaultText(Fault{9, true}), "Цветов полос должно быть 4, 5 или 6");
+}
+
 TEST(Decode, TheFirstFaultyBandIsNamed)
 {
     const auto fault = std::get<Fault>(Decode(std::vector<int>{4, NoColour, NotAColour, 1}));
@@ -86,6 +99,19 @@ TEST(Texts, ReadingAndTheRangeItsToleranceAllows)
         EXPECT_EQ(ReadingText(r), c.text);
         EXPECT_EQ(RangeText(r), c.range) << c.text;
     }
+}
+
+TEST(Texts, TheRangeIsExactForTheLargestValuesAndTolerances)
+{
+    // The largest value the reader takes, far beyond what 64 bits hold in
+    // millionths of an ohm.
+    const Reading largest{999'999'999'999'999'999, 500, 0};
+    EXPECT_EQ(ValueText(largest.hundredths), "9999999,99999999999 ГОм");
+    EXPECT_EQ(RangeText(largest), "9499999,9999999999905 … 10499999,9999999999895 ГОм");
+    EXPECT_EQ(RangeText(Reading{UINT64_MAX, 2'000'000'000, 0}),
+              "0 … 36893672614859,84032551615 ГОм");
+    EXPECT_EQ(RangeText(Reading{100, 20000, 0}), "0 … 3 Ом");
+    EXPECT_EQ(ToleranceText(-500), "±5%");
 }
 
 TEST(Series, TablesHaveTheStandardsCountsAndNest)
@@ -134,8 +160,10 @@ TEST(Series, SmallestSeriesOfKnownValues)
 }
 
 struct ValueCase {
+    ValueCase(const char *t, std::uint64_t hundredths) : text(t), read(hundredths) {}
+    ValueCase(const char *t, ValueError error) : text(t), read(error) {}
     const char *text;
-    std::optional<std::uint64_t> hundredths;
+    std::variant<std::uint64_t, ValueError> read;
 };
 
 void PrintTo(const ValueCase &c, std::ostream *os) { *os << '"' << c.text << '"'; }
@@ -144,7 +172,7 @@ class Values : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(Values, AreReadAsPeopleWriteThem)
 {
-    EXPECT_EQ(ParseValue(GetParam().text), GetParam().hundredths);
+    EXPECT_EQ(ReadValue(GetParam().text), GetParam().read);
 }
 
 INSTANTIATE_TEST_SUITE_P(Written, Values, ::testing::Values(
@@ -155,25 +183,85 @@ INSTANTIATE_TEST_SUITE_P(Written, Values, ::testing::Values(
     ValueCase{"1M", 100000000}, ValueCase{"2М2", 220000000}, ValueCase{"1G", 100000000000},
     ValueCase{"1Г", 100000000000}, ValueCase{"47 Ом", 4700}, ValueCase{"47Ω", 4700},
     ValueCase{"47 ohm", 4700}, ValueCase{"0.01", 1}, ValueCase{"0,10", 10},
-    ValueCase{"47.50", 4750}, ValueCase{"4 7", 4700}, ValueCase{"0", 0}));
+    ValueCase{"47.50", 4750}, ValueCase{"0", 0}, ValueCase{"4.7 ohms", 470},
+    ValueCase{"4.7 kohms", 470000}, ValueCase{"4.7 KOHMS", 470000}, ValueCase{"4,7 ом", 470},
+    ValueCase{"10 Ω", 1000}, ValueCase{"1e3", 100000}, ValueCase{"4.7e3", 470000},
+    ValueCase{"4.7E-1", 47}, ValueCase{"1e+6", 100000000}, ValueCase{".47", 47},
+    ValueCase{",5 кОм", 50000}, ValueCase{"4 700", 470000}, ValueCase{"4\u00A0700", 470000},
+    ValueCase{"4\u202F700 Ом", 470000}, ValueCase{"12 345 678", 1234567800},
+    ValueCase{"4,700", 470}, ValueCase{" 4k7 ", 470000}, ValueCase{"0e-400", 0},
+    ValueCase{"9999999999999999.99", 999999999999999999u}));
 
 INSTANTIATE_TEST_SUITE_P(Refused, Values, ::testing::Values(
-    ValueCase{"", std::nullopt}, ValueCase{"4k7k", std::nullopt}, ValueCase{"-1", std::nullopt},
-    ValueCase{"1e400", std::nullopt}, ValueCase{"0.001", std::nullopt}, ValueCase{"1m", std::nullopt},
-    ValueCase{"4,7 мОм", std::nullopt}, ValueCase{"Ом", std::nullopt}, ValueCase{"4.", std::nullopt},
-    ValueCase{".5", std::nullopt}, ValueCase{"4.7.1", std::nullopt}, ValueCase{"k", std::nullopt},
-    ValueCase{"99999999999999999999", std::nullopt}, ValueCase{"\xFF\xFE", std::nullopt}));
+    ValueCase{"", ValueError::NotANumber}, ValueCase{"4k7k", ValueError::NotANumber},
+    ValueCase{"-1", ValueError::NotANumber}, ValueCase{"1m", ValueError::NotANumber},
+    ValueCase{"4,7 мОм", ValueError::NotANumber}, ValueCase{"Ом", ValueError::NotANumber},
+    ValueCase{"4.", ValueError::NotANumber}, ValueCase{"4.7.1", ValueError::NotANumber},
+    ValueCase{"k", ValueError::NotANumber}, ValueCase{"R", ValueError::NotANumber},
+    ValueCase{"e3", ValueError::NotANumber}, ValueCase{"1e", ValueError::NotANumber},
+    ValueCase{"4 7", ValueError::NotANumber}, ValueCase{"4 70", ValueError::NotANumber},
+    ValueCase{"1234 567", ValueError::NotANumber}, ValueCase{"4k 7", ValueError::NotANumber},
+    ValueCase{"0.001", ValueError::TooFine}, ValueCase{"0.105", ValueError::TooFine},
+    ValueCase{"R105", ValueError::TooFine}, ValueCase{"1e-3", ValueError::TooFine},
+    ValueCase{"1e400", ValueError::TooLarge}, ValueCase{"99999999999999999999", ValueError::TooLarge},
+    ValueCase{"10000000000000000", ValueError::TooLarge},
+    ValueCase{"\xFF\xFE", ValueError::NotUtf8}, ValueCase{"4\xC1\xAB" "7", ValueError::NotUtf8}));
 
-TEST(ColourNames, RussianInAnyCaseWithEForYoAndEnglish)
+// Malformed forms by RFC 3629 and the edges of the well-formed ones.
+TEST(Utf8, IsReadStrictly)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"\xC0\xAF", false},         {"\xC1\xBF", false},         {"\xE0\x80\xAF", false},
+        {"\xE0\x9F\xBF", false},     {"\xF0\x80\x80\xAF", false}, {"\xF0\x8F\xBF\xBF", false},
+        {"\xED\xA0\x80", false},     {"\xED\xBF\xBF", false},     {"\xF4\x90\x80\x80", false},
+        {"\xF5\x80\x80\x80", false}, {"\xFF", false},             {"\x80", false},
+        {"\xC3", false},             {"\xE2\x82", false},         {"\xE2\x28\xA1", false},
+        {"\xC2\x80", true},          {"\xDF\xBF", true},          {"\xE0\xA0\x80", true},
+        {"\xED\x9F\xBF", true},      {"\xEE\x80\x80", true},      {"\xF0\x90\x80\x80", true},
+        {"\xF4\x8F\xBF\xBF", true},  {"Жёлтый Ω", true},         {"", true},
+    };
+    for (const auto &[bytes, wellFormed] : cases) {
+        EXPECT_EQ(IsUtf8(bytes), wellFormed) << testing::PrintToString(std::string(bytes));
+        EXPECT_TRUE(IsUtf8(Utf8Shown(bytes, 40))) << testing::PrintToString(std::string(bytes));
+    }
+    EXPECT_EQ(Utf8Shown("a\xC0\xAF" "b", 40), "a\uFFFD\uFFFDb");
+    EXPECT_EQ(Utf8Shown("жжжж", 2), "жж…");
+    EXPECT_EQ(Utf8Length("ж", 5), 0u);
+    EXPECT_EQ(ParseColourName("r\xC1\xA5" "d"), std::nullopt);
+}
+
+TEST(ColourNames, RussianInAnyCaseWithEForYoEverydayAndEnglish)
 {
     const std::pair<const char *, std::optional<int>> cases[] = {
         {"Чёрный", 2},   {"чёрный", 2},   {"ЧЁРНЫЙ", 2},   {"черный", 2},   {"Жёлтый", 6},
         {"желтый", 6},   {"зелёный", 7},  {"black", 2},    {"Gray", 10},    {"grey", 10},
         {"purple", 9},   {"violet", 9},   {"GOLD", 1},     {"silver", 0},   {"white", 11},
-        {"синий", std::nullopt}, {"", std::nullopt}, {"Черный ", std::nullopt}, {"blak", std::nullopt},
+        {"синий", 8},    {"Синий", 8},    {"золотой", 1},  {"серебряный", 0}, {"Черный ", 2},
+        {" red\u00A0", 4}, {"кра", 4},    {"фиол", 9},     {"ж", 6},        {"син", 8},
+        {"сереб", 0},    {"bla", 2},      {"blu", 8},      {"", std::nullopt}, {" ", std::nullopt},
+        {"blak", std::nullopt}, {"красныйй", std::nullopt}, {"к", std::nullopt}, {"gr", std::nullopt},
     };
     for (const auto &[name, colour] : cases)
         EXPECT_EQ(ParseColourName(name), colour) << name;
+}
+
+TEST(ColourNames, AnAmbiguousBeginningNamesItsCandidates)
+{
+    EXPECT_EQ(MatchColourName("к").candidates, (std::vector<int>{3, 4}));
+    EXPECT_EQ(MatchColourName("сер").candidates, (std::vector<int>{0, 10}));
+    EXPECT_EQ(MatchColourName("gre").candidates, (std::vector<int>{7, 10}));
+    EXPECT_TRUE(MatchColourName("x").candidates.empty());
+    EXPECT_TRUE(MatchColourName("кра").candidates.empty());
+}
+
+TEST(ColourNames, CompletionOffersTheListsSpellingAndEnglish)
+{
+    EXPECT_EQ(ColourNamesStartingWith("ж"), (std::vector<std::string>{"Жёлтый"}));
+    EXPECT_EQ(ColourNamesStartingWith("СИ"), (std::vector<std::string>{"Голубой"}));
+    EXPECT_EQ(ColourNamesStartingWith("gr"), (std::vector<std::string>{"green", "grey", "gray"}));
+    EXPECT_EQ(ColourNamesStartingWith("че"), (std::vector<std::string>{"Чёрный"}));
+    EXPECT_EQ(ColourNamesStartingWith("").size(), 12u + 14u);
+    EXPECT_TRUE(ColourNamesStartingWith("q").empty());
 }
 
 TEST(Percent, IsReadInHundredths)
@@ -191,26 +279,40 @@ TEST(Percent, IsReadInHundredths)
 struct Refusal {
     const char *value;
     int bands, tolerance, tempCoef;
-    const char *reason;
+    EncodeError error;
+    const char *reason, *neutral; // naming the band count, and not
 };
 
 TEST(Encode, RefusesWhatTheCodeCannotWrite)
 {
     const Refusal cases[] = {
-        {"4.75k", 4, 500, 0, "номинал не записывается 4 полосами: для 2 цифр номинала нужно больше значащих цифр"},
-        {"4701", 5, 100, 0, "номинал не записывается 5 полосами: для 3 цифр номинала нужно больше значащих цифр"},
-        {"0.01", 4, 500, 0, "номинал меньше, чем записывает цветной код с 4 полосами"},
-        {"0.1", 5, 100, 0, "номинал меньше, чем записывает цветной код с 5 полосами"},
-        {"100G", 4, 500, 0, "номинал больше, чем записывает цветной код с 4 полосами"},
-        {"0", 4, 500, 0, "нулевое сопротивление цветным кодом не записывается"},
-        {"4k7", 4, 300, 0, "нет полосы допуска ±3%"},
-        {"4k7", 6, 100, 20, "нет полосы ТКС ±20 ppm/°C"},
-        {"4k7", 3, 500, 0, "полос может быть 4, 5 или 6"},
+        {"4.75k", 4, 500, 0, EncodeError::TooManyDigits,
+         "4,75 кОм требует трёх значащих цифр, а 4 полосы пишут две",
+         "4,75 кОм требует трёх значащих цифр, а цветной код пишет не больше трёх"},
+        {"4701", 5, 100, 0, EncodeError::TooManyDigits,
+         "4,701 кОм требует четырёх значащих цифр, а 5 полос пишут три",
+         "4,701 кОм требует четырёх значащих цифр, а цветной код пишет не больше трёх"},
+        {"0.01", 4, 500, 0, EncodeError::TooFine, "0,01 Ом мельче, чем пишут 4 полосы (наименьший множитель ×0,01)",
+         "0,01 Ом меньше наименьшего номинала цветного кода, 0,1 Ом"},
+        {"0.1", 5, 100, 0, EncodeError::TooFine, "0,1 Ом мельче, чем пишут 5 полос (наименьший множитель ×0,01)",
+         "0,1 Ом меньше наименьшего номинала цветного кода, 0,1 Ом"},
+        {"100G", 4, 500, 0, EncodeError::TooLarge, "100 ГОм больше, чем пишут 4 полосы (наибольший множитель ×1 Г)",
+         "100 ГОм больше наибольшего номинала цветного кода, 999 ГОм"},
+        {"0", 4, 500, 0, EncodeError::Zero, "нулевое сопротивление цветным кодом не записывается",
+         "нулевое сопротивление цветным кодом не записывается"},
+        {"4k7", 4, 300, 0, EncodeError::NoTolerance, "нет полосы допуска ±3%", "нет полосы допуска ±3%"},
+        {"4k7", 6, 100, 20, EncodeError::NoTempCoef, "нет полосы ТКС ±20 ppm/°C", "нет полосы ТКС ±20 ppm/°C"},
+        {"4k7", 3, 500, 0, EncodeError::BandCount, "полос может быть 4, 5 или 6", "полос может быть 4, 5 или 6"},
+        {"4k7", 7, 500, 0, EncodeError::BandCount, "полос может быть 4, 5 или 6", "полос может быть 4, 5 или 6"},
+        {"0", 7, 500, 0, EncodeError::BandCount, "полос может быть 4, 5 или 6", "полос может быть 4, 5 или 6"},
     };
     for (const Refusal &c : cases) {
-        const auto encoded = Encode({*ParseValue(c.value), c.bands, c.tolerance, c.tempCoef});
-        ASSERT_TRUE(std::holds_alternative<std::string>(encoded)) << c.value;
-        EXPECT_EQ(std::get<std::string>(encoded), c.reason) << c.value;
+        const EncodeRequest request{*ParseValue(c.value), c.bands, c.tolerance, c.tempCoef};
+        const auto encoded = Encode(request);
+        ASSERT_TRUE(std::holds_alternative<EncodeError>(encoded)) << c.value;
+        EXPECT_EQ(std::get<EncodeError>(encoded), c.error) << c.value;
+        EXPECT_EQ(EncodeErrorText(c.error, request), c.reason) << c.value;
+        EXPECT_EQ(EncodeErrorText(c.error, request, false), c.neutral) << c.value;
     }
 }
 
@@ -221,6 +323,20 @@ TEST(Encode, FourBandsWhenTwoDigitsHoldTheValue)
     EXPECT_EQ(DefaultBands(*ParseValue("99G")), 4);
     EXPECT_EQ(DefaultBands(*ParseValue("4.75k")), 5);
     EXPECT_EQ(DefaultBands(*ParseValue("100G")), 5);
+    EXPECT_EQ(DefaultBands(*ParseValue("0.01")), 5);
+    // Zero returns at once: no count of digits reaches it.
+    EXPECT_EQ(DefaultBands(0), 4);
+    EXPECT_EQ(SignificantDigits(0), 0);
+    EXPECT_EQ(SignificantDigits(475000), 3);
+}
+
+TEST(Series, NamesAndTablesForAnySeriesValue)
+{
+    const auto unknown = static_cast<Series>(42);
+    EXPECT_STREQ(SeriesName(unknown), "");
+    EXPECT_TRUE(SeriesValues(unknown).empty());
+    EXPECT_FALSE(InSeries(unknown, 470000));
+    EXPECT_FALSE(InSeries(Series::E3, 0));
 }
 
 } // namespace

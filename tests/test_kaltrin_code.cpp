@@ -1,5 +1,6 @@
 // kaltrin-code end to end: the real program run with arguments, its exact
-// output and exit status, both reading directions and the error paths.
+// output and exit status, both reading directions, the error paths, the
+// command line in every order, malformed text and failed writes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +9,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <csignal>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,15 +38,17 @@ std::string Slurp(const std::string &path)
     return text.str();
 }
 
-Outcome KaltrinCode(const std::vector<std::string> &args)
+// Runs the program under a time limit, so that a hang fails its own row
+// rather than the suite; `redirect` replaces the capture of standard output.
+Outcome KaltrinCode(const std::vector<std::string> &args, const std::string &redirect = "")
 {
     char folder[] = "/tmp/kaltrin-code-XXXXXX";
     EXPECT_NE(mkdtemp(folder), nullptr);
     const std::string out = std::string(folder) + "/out", err = std::string(folder) + "/err";
-    std::string command = Quoted(KALTRIN_CODE);
+    std::string command = "timeout -s KILL 10 " + Quoted(KALTRIN_CODE);
     for (const std::string &arg : args)
         command += ' ' + Quoted(arg);
-    command += " >" + out + " 2>" + err + " </dev/null";
+    command += (redirect.empty() ? " >" + out : " " + redirect) + " 2>" + err + " </dev/null";
     const int status = std::system(command.c_str());
     Outcome run{Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     std::remove(out.c_str());
@@ -55,8 +60,8 @@ Outcome KaltrinCode(const std::vector<std::string> &args)
 struct Case {
     const char *id;
     std::vector<std::string> args;
-    const char *out;
-    const char *err; // the start of standard error
+    std::string out;
+    std::string err; // the start of standard error
     int status;
 };
 
@@ -69,13 +74,24 @@ TEST_P(Program, PrintsAndExitsAsPromised)
     const Case &c = GetParam();
     const Outcome run = KaltrinCode(c.args);
     EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err.substr(0, std::string(c.err).size()), c.err) << run.err;
+    EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << run.err;
     EXPECT_EQ(run.status, c.status);
 }
 
 const char *const Usage =
-    "usage: kaltrin-code decode COLOUR... | encode VALUE [--bands 4|5|6] [--tolerance PERCENT] "
-    "[--tc PPM] | --help | --version\n";
+    "использование: kaltrin-code decode ЦВЕТ... | encode [ПАРАМЕТР]... НОМИНАЛ | --help | --version\n";
+const char *const EncodeUsage =
+    "использование: kaltrin-code encode [--bands 4|5|6] [--tolerance ПРОЦЕНТ] [--tc PPM] [--] НОМИНАЛ\n";
+const char *const DecodeUsage = "использование: kaltrin-code decode [--] ЦВЕТ ЦВЕТ ЦВЕТ ЦВЕТ [ЦВЕТ [ЦВЕТ]]\n";
+const std::string Zero = "kaltrin-code: нулевое сопротивление цветным кодом не записывается\n";
+const std::string FourK7 = "Жёлтый Фиолетовый Красный Золотистый\n4,7 кОм ±5%\n";
+const std::string FourK7Five = "Жёлтый Фиолетовый Чёрный Коричневый Коричневый\n4,7 кОм ±1%\n";
+
+std::string UsageError(const std::string &why, const std::string &usage)
+{
+    return "kaltrin-code: " + why + "\n" + usage + "Подробнее: kaltrin-code --help\n";
+}
+
 
 INSTANTIATE_TEST_SUITE_P(Runs, Program, ::testing::Values(
     Case{"encode_four_bands", {"encode", "4k7"},
@@ -84,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, Program, ::testing::Values(
          "Жёлтый Фиолетовый Зелёный Коричневый Коричневый\n4,75 кОм ±1%\n", "", 0},
     Case{"encode_six_bands", {"encode", "4.7", "--bands", "6", "--tolerance", "0,25", "--tc", "50"},
          "Жёлтый Фиолетовый Чёрный Серебристый Голубой Красный\n4,7 Ом ±0,25%, ТКС ±50 ppm/°C\n", "", 0},
-    Case{"encode_too_small_for_three_digits", {"encode", "R47", "--bands", "6"}, "",
-         "kaltrin-code: номинал меньше, чем записывает цветной код с 6 полосами\n", 1},
+    Case{"encode_too_fine_for_three_digits", {"encode", "R47", "--bands", "6"}, "",
+         "kaltrin-code: 0,47 Ом мельче, чем пишут 6 полос (наименьший множитель ×0,01): используйте --bands 4\n", 1},
     Case{"decode_forward_only", {"decode", "жёлтый", "фиолетовый", "красный", "золотистый"},
          "4,7 кОм ±5%\n4,465 … 4,935 кОм\nряд E3\n", "", 0},
     Case{"decode_from_the_wrong_end", {"decode", "золотистый", "красный", "фиолетовый", "жёлтый"},
@@ -110,20 +126,115 @@ INSTANTIATE_TEST_SUITE_P(Runs, Program, ::testing::Values(
          "Недопустимый цвет первой полосы\n", "", 1},
     Case{"decode_empty_band", {"decode", "красный", "", "красный", "золотистый"},
          "Не выбран цвет второй полосы\n", "", 1},
-    Case{"decode_unknown_colour", {"decode", "красный", "синий", "красный", "золотистый"},
-         "", "kaltrin-code: «синий» — не цвет цветового кода\n", 1},
+    Case{"decode_unknown_colour", {"decode", "красный", "лиловый", "красный", "золотистый"},
+         "", "kaltrin-code: «лиловый» — не цвет цветового кода\n", 1},
+    Case{"decode_ambiguous_beginning", {"decode", "к", "red", "red", "red"},
+         "", "kaltrin-code: «к» — неоднозначно: Коричневый Красный\n", 1},
+    Case{"decode_everyday_names_and_beginnings", {"decode", "синий", " серый ", "кра", "золотой"},
+         "6,8 кОм ±5%\n6,46 … 7,14 кОм\nряд E6\n", "", 0},
     Case{"decode_three_colours", {"decode", "red", "red", "red"},
-         "", "kaltrin-code: decode: нужно 4, 5 или 6 цветов\nusage: kaltrin-code", 2},
+         "", UsageError("decode: нужно 4, 5 или 6 цветов, а задано 3", DecodeUsage), 2},
     Case{"encode_not_a_value", {"encode", "4k7k"}, "", "kaltrin-code: «4k7k» — не номинал сопротивления\n", 1},
     Case{"encode_too_many_digits", {"encode", "4.75k", "--bands", "4"}, "",
-         "kaltrin-code: номинал не записывается 4 полосами", 1},
-    Case{"encode_bad_bands", {"encode", "4k7", "--bands", "7"}, "", "kaltrin-code: --bands: 4, 5 или 6\nusage:", 2},
+         "kaltrin-code: 4,75 кОм требует трёх значащих цифр, а 4 полосы пишут две: используйте --bands 5\n", 1},
+    Case{"encode_too_many_digits_for_any_count", {"encode", "4701"}, "",
+         "kaltrin-code: 4,701 кОм требует четырёх значащих цифр, а цветной код пишет не больше трёх\n", 1},
+    Case{"encode_below_the_code_names_no_count", {"encode", "R01"}, "",
+         "kaltrin-code: 0,01 Ом меньше наименьшего номинала цветного кода, 0,1 Ом\n", 1},
+    Case{"encode_above_the_code", {"encode", "1T"}, "", "kaltrin-code: «1T» — не номинал сопротивления\n", 1},
+    Case{"encode_above_999G", {"encode", "1000G"}, "",
+         "kaltrin-code: 1000 ГОм больше наибольшего номинала цветного кода, 999 ГОм\n", 1},
+    Case{"encode_too_large_to_read", {"encode", "99999999999999999999"}, "",
+         "kaltrin-code: «99999999999999999999» — больше, чем записывает цветной код (до 999 ГОм)\n", 1},
+    Case{"encode_finer_than_hundredths", {"encode", "0.105"}, "",
+         "kaltrin-code: «0.105»: цветной код не пишет долей ома мельче 0,01 Ом\n", 1},
+    Case{"encode_finer_letter_code", {"encode", "R105"}, "",
+         "kaltrin-code: «R105»: цветной код не пишет долей ома мельче 0,01 Ом\n", 1},
+    Case{"encode_bad_bands", {"encode", "4k7", "--bands", "7"}, "",
+         UsageError("encode: у --bands бывает 4, 5 или 6, а не «7»", EncodeUsage), 2},
     Case{"encode_tc_without_six", {"encode", "4k7", "--bands", "5", "--tc", "50"}, "",
-         "kaltrin-code: --tc бывает только у шести полос\n", 2},
-    Case{"no_command", {}, "", "kaltrin-code: не задана команда\nusage:", 2},
+         UsageError("encode: --tc бывает только у шести полос", EncodeUsage), 2},
+    Case{"encode_tc_no_band", {"encode", "4k7", "--tc", "1000"}, "", "kaltrin-code: нет полосы ТКС ±1000 ppm/°C\n", 1},
+    Case{"encode_tc_percent", {"encode", "4k7", "--tc", "50%"}, "",
+         UsageError("encode: у --tc бывает целое число ppm/°C, например 50, а не «50%»", EncodeUsage), 2},
+    Case{"encode_tc_fraction", {"encode", "4k7", "--tc", "1.00"}, "",
+         UsageError("encode: у --tc бывает целое число ppm/°C, например 50, а не «1.00»", EncodeUsage), 2},
+    Case{"encode_no_tolerance_band", {"encode", "4k7", "--tolerance", "3"}, "",
+         "kaltrin-code: нет полосы допуска ±3%\n", 1},
+    Case{"no_command", {}, "", UsageError("не задана команда", Usage), 2},
+    Case{"unknown_command", {"encoder", "4k7"}, "", UsageError("неизвестная команда «encoder»", Usage), 2},
+    Case{"unknown_program_option", {"--bogus"}, "", UsageError("неизвестный параметр «--bogus»", Usage), 2},
     Case{"broken_and_long_input_quoted_shortly", {"decode", "\xFF" + std::string(100000, 'a'), "red", "red", "red"}, "",
-         "kaltrin-code: «\xEF\xBF\xBD" "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…» — не цвет цветового кода\n", 1},
-    Case{"version", {"--version"}, "kaltrin-code 2.0\n", "", 0}),
+         "kaltrin-code: аргумент «\xEF\xBF\xBD" "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…» — не текст в UTF-8\n", 1},
+    Case{"long_input_quoted_shortly", {"decode", "red", std::string(100000, 'x'), "red", "red"}, "",
+         "kaltrin-code: «" + std::string(40, 'x') + "…» — не цвет цветового кода\n", 1},
+    Case{"version", {"--version"}, "kaltrin-code " KALTRIN_VERSION "\n", "", 0}),
+    [](const auto &info) { return std::string(info.param.id); });
+
+// Options before or after the value, joined by "=", shortened, and "--".
+INSTANTIATE_TEST_SUITE_P(CommandLine, Program, ::testing::Values(
+    Case{"option_before_the_value", {"encode", "--bands", "5", "4k7"}, FourK7Five, "", 0},
+    Case{"option_after_the_value", {"encode", "4k7", "--bands", "5"}, FourK7Five, "", 0},
+    Case{"option_with_equals", {"encode", "--bands=5", "4k7"}, FourK7Five, "", 0},
+    Case{"option_shortened", {"encode", "--ban", "5", "4k7"}, FourK7Five, "", 0},
+    Case{"options_around_the_value", {"encode", "--tc", "50", "4k7", "--tolerance=0,5"},
+         "Жёлтый Фиолетовый Чёрный Коричневый Зелёный Красный\n4,7 кОм ±0,5%, ТКС ±50 ppm/°C\n", "", 0},
+    Case{"double_dash_ends_options", {"encode", "--bands", "5", "--", "4k7"}, FourK7Five, "", 0},
+    Case{"after_double_dash_a_dash_is_a_value", {"encode", "--", "-1"}, "",
+         "kaltrin-code: «-1» — не номинал сопротивления\n", 1},
+    Case{"after_double_dash_help_is_a_value", {"encode", "--", "--help"}, "",
+         "kaltrin-code: «--help» — не номинал сопротивления\n", 1},
+    Case{"a_dash_before_double_dash_is_an_option", {"encode", "-1"}, "",
+         UsageError("encode: неизвестный параметр «-1»", EncodeUsage), 2},
+    Case{"decode_after_double_dash", {"decode", "--", "red", "red", "red", "gold"},
+         "2,2 кОм ±5%\n2,09 … 2,31 кОм\nряд E3\n", "", 0},
+    Case{"two_values", {"encode", "4k7", "4k7"}, "", UsageError("encode: лишний аргумент «4k7»", EncodeUsage), 2},
+    Case{"no_value", {"encode", "--bands", "5"}, "", UsageError("encode: не задан номинал", EncodeUsage), 2},
+    Case{"option_without_its_value", {"encode", "4k7", "--bands"}, "",
+         UsageError("encode: у --bands нет значения", EncodeUsage), 2},
+    Case{"ambiguous_option", {"encode", "4k7", "--t", "5"}, "",
+         UsageError("encode: неоднозначный параметр --t (--tolerance, --tc)", EncodeUsage), 2},
+    Case{"unknown_option", {"encode", "4k7", "--colour"}, "",
+         UsageError("encode: неизвестный параметр «--colour»", EncodeUsage), 2},
+    Case{"help_with_a_value", {"encode", "--help=yes"}, "",
+         UsageError("encode: у --help не бывает значения", EncodeUsage), 2}),
+    [](const auto &info) { return std::string(info.param.id); });
+
+// Zero in every spelling is refused at once, with and without options.
+INSTANTIATE_TEST_SUITE_P(Zero, Program, ::testing::Values(
+    Case{"plain", {"encode", "0"}, "", Zero, 1},
+    Case{"letter_code", {"encode", "0R"}, "", Zero, 1},
+    Case{"three_zeros", {"encode", "000"}, "", Zero, 1},
+    Case{"kilo", {"encode", "0k"}, "", Zero, 1},
+    Case{"r_first", {"encode", "R00"}, "", Zero, 1},
+    Case{"with_unit", {"encode", "0 Ом"}, "", Zero, 1},
+    Case{"exponent", {"encode", "0e5"}, "", Zero, 1},
+    Case{"tolerance", {"encode", "0", "--tolerance", "5"}, "", Zero, 1},
+    Case{"bands", {"encode", "--bands", "5", "0"}, "", Zero, 1},
+    Case{"six_bands", {"encode", "0", "--tc", "50"}, "", Zero, 1}),
+    [](const auto &info) { return std::string(info.param.id); });
+
+// Values and names as people write them, end to end.
+INSTANTIATE_TEST_SUITE_P(Inputs, Program, ::testing::Values(
+    Case{"ohms", {"encode", "4.7 kohms"}, FourK7, "", 0},
+    Case{"exponent", {"encode", "4.7e3"}, FourK7, "", 0},
+    Case{"leading_point", {"encode", ".47"}, "Жёлтый Фиолетовый Серебристый Золотистый\n0,47 Ом ±5%\n", "", 0},
+    Case{"no_break_space_groups", {"encode", "4\u00A0700"}, FourK7, "", 0},
+    Case{"narrow_no_break_space_groups", {"encode", "4\u202F700 Ом"}, FourK7, "", 0},
+    Case{"comma_is_the_decimal_sign", {"encode", "4,700"}, "Жёлтый Фиолетовый Золотистый Золотистый\n4,7 Ом ±5%\n",
+         "", 0}),
+    [](const auto &info) { return std::string(info.param.id); });
+
+// Bytes that are no UTF-8 are refused, and the message is UTF-8 itself.
+INSTANTIATE_TEST_SUITE_P(MalformedUtf8, Program, ::testing::Values(
+    Case{"overlong", {"encode", "4\xC1\xAB" "7"}, "", "kaltrin-code: аргумент «4\uFFFD\uFFFD" "7» — не текст в UTF-8\n", 1},
+    Case{"overlong_three_bytes", {"decode", "r\xE0\x80\xA5" "d", "red", "red", "red"}, "",
+         "kaltrin-code: аргумент «r\uFFFD\uFFFD\uFFFD" "d» — не текст в UTF-8\n", 1},
+    Case{"surrogate", {"encode", "\xED\xA0\x80"}, "",
+         "kaltrin-code: аргумент «\uFFFD\uFFFD\uFFFD» — не текст в UTF-8\n", 1},
+    Case{"above_10FFFF", {"encode", "\xF4\x90\x80\x80"}, "",
+         "kaltrin-code: аргумент «\uFFFD\uFFFD\uFFFD\uFFFD» — не текст в UTF-8\n", 1},
+    Case{"cut_short", {"encode", "4k7", "--tc", "\xD0"}, "", "kaltrin-code: аргумент «\uFFFD» — не текст в UTF-8\n", 1}),
     [](const auto &info) { return std::string(info.param.id); });
 
 TEST(Program, HelpStartsWithTheUsageLine)
@@ -131,6 +242,57 @@ TEST(Program, HelpStartsWithTheUsageLine)
     const Outcome run = KaltrinCode({"--help"});
     EXPECT_EQ(run.out.substr(0, std::string(Usage).size()), Usage);
     EXPECT_EQ(run.status, 0);
+}
+
+TEST(Program, EachCommandHasItsOwnHelp)
+{
+    for (const auto &[args, usage] : {std::pair{std::vector<std::string>{"encode", "--help"}, EncodeUsage},
+                                      std::pair{std::vector<std::string>{"encode", "4k7", "-h"}, EncodeUsage},
+                                      std::pair{std::vector<std::string>{"decode", "--help"}, DecodeUsage},
+                                      std::pair{std::vector<std::string>{"decode", "red", "--he"}, DecodeUsage}}) {
+        const Outcome run = KaltrinCode(args);
+        EXPECT_EQ(run.out.substr(0, std::string(usage).size()), usage) << args[0];
+        EXPECT_GT(run.out.size(), std::string(usage).size() + 100) << args[0];
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.status, 0);
+    }
+}
+
+// A write that fails is an error: a full disk or a closed standard output.
+TEST(Program, AFailedWriteIsReportedWithStatusOne)
+{
+    const std::vector<std::vector<std::string>> commands = {
+        {"encode", "4k7"}, {"decode", "red", "red", "red", "gold"}, {"--help"}, {"--version"}, {"encode", "--help"}};
+    for (const auto &args : commands) {
+        for (const char *redirect : {">/dev/full", ">&-"}) {
+            const Outcome run = KaltrinCode(args, redirect);
+            EXPECT_EQ(run.status, 1) << args[0] << " " << redirect;
+            EXPECT_EQ(run.err.rfind("kaltrin-code: ошибка записи в стандартный вывод: ", 0), 0u)
+                << args[0] << " " << redirect << ": " << run.err;
+        }
+    }
+}
+
+// A reader that went away ends the program by SIGPIPE, even when its parent
+// ignores the signal.
+TEST(Program, AClosedPipeEndsItAsTheSystemDoes)
+{
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    close(fds[0]);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGPIPE, SIG_IGN);
+        dup2(fds[1], STDOUT_FILENO);
+        execl(KALTRIN_CODE, KALTRIN_CODE, "encode", "4k7", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGPIPE);
 }
 
 } // namespace

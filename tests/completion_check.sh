@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The bash completion of kaltrin-code, driven as bash drives it: COMP_WORDS
+# and COMP_CWORD set, the completion function called, COMPREPLY compared.
+# Arguments: the completion file and the folder holding kaltrin-code.
+set -euo pipefail
+completion=$1 run_dir=$2
+export PATH="$run_dir:$PATH" LC_ALL=C.UTF-8
+# shellcheck source=/dev/null
+source "$completion"
+[ "$(complete -p kaltrin-code)" = "complete -F _kaltrin_code kaltrin-code" ] || {
+    echo "FAIL: the completion is not registered for kaltrin-code" >&2
+    exit 1
+}
+
+failed=0
+expect() {
+    local want=$1
+    shift
+    COMP_WORDS=("$@")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _kaltrin_code
+    local got="${COMPREPLY[*]}"
+    if [ "$got" != "$want" ]; then
+        echo "FAIL: completing '${COMP_WORDS[*]}': got '$got', want '$want'" >&2
+        failed=1
+    fi
+}
+
+expect 'decode' kaltrin-code de
+expect 'decode encode --help --version' kaltrin-code ''
+expect '--help --version' kaltrin-code --
+expect '--bands' kaltrin-code encode --ba
+expect '--tolerance --tc' kaltrin-code encode 4k7 --t
+expect '4 5 6' kaltrin-code encode --bands ''
+expect '0,5 0,25 0,1 0,05' kaltrin-code encode --tolerance 0
+expect 'Жёлтый' kaltrin-code decode жё
+expect 'Жёлтый' kaltrin-code decode ЖЕ
+expect 'Коричневый Красный' kaltrin-code decode красный к
+expect 'Голубой' kaltrin-code decode син
+expect 'green grey gray' kaltrin-code decode gr
+expect 'Фиолетовый' kaltrin-code decode -- красный Ф
+expect '' kaltrin-code decode xyz
+# After "--" nothing is an option.
+expect '' kaltrin-code encode -- --b
+[ "$failed" -eq 0 ] && echo "completion check passed"
+exit "$failed"

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The manual pages of kaltrin-code cannot drift from the program: each page
+# names the program's version, and every option the help texts list is in
+# both pages, and no page names an option the program lacks.
+# Arguments: kaltrin-code, then the manual pages.
+set -euo pipefail
+program=$1
+shift
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+version=$("$program" --version | sed -n 's/^kaltrin-code //p')
+[ -n "$version" ] || fail "no version from --version"
+help=$("$program" --help; "$program" encode --help; "$program" decode --help)
+options() { grep -o -- '--[a-z][a-z0-9-]*' | sort -u; }
+helped=$(options <<<"$help")
+[ -n "$helped" ] || fail "no options in the help"
+for page in "$@"; do
+    grep -q "^\.TH KALTRIN-CODE 1 .*\"Kaltrin $version\"" "$page" || fail "$page does not name version $version"
+    # roff writes a dash as "\-".
+    documented=$(sed 's/\\-/-/g' "$page" | options)
+    missing=$(comm -23 <(echo "$helped") <(echo "$documented"))
+    [ -z "$missing" ] || fail "$page lacks $missing"
+    extra=$(comm -13 <(echo "$helped") <(echo "$documented"))
+    [ -z "$extra" ] || fail "$page names options the program lacks: $extra"
+    if command -v groff >/dev/null; then
+        warnings=$(groff -man -ww -z -K utf8 -T utf8 "$page" 2>&1 || true)
+        [ -z "$warnings" ] || fail "$page: $warnings"
+    fi
+done
+echo "manual check passed"
