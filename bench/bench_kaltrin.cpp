@@ -1,8 +1,8 @@
 // Speed of the evaluation cycle and its parts, of a pick from key to paint,
 // and of the start-up work: picture loading and the resistor picture's decoding.
-#include "ColorSelector.h"
+#include "ColourSelector.h"
 #include "ControlColorLines.h"
-#include "color_bitmaps.h"
+#include "colour_bitmaps.h"
 #include "cp1251.h"
 #include "evaluation_step.h"
 #include "jpeg_picture.h"
@@ -128,7 +128,7 @@ BENCHMARK(BM_FindColorIndex);
 void BM_LoadColorBitmaps(benchmark::State &state)
 {
     QDir::setCurrent(SourceDir);
-    ColorBitmapArray bitmaps;
+    ColourBitmapArray bitmaps;
     for (auto _ : state)
         LoadColorBitmaps(bitmaps);
 }

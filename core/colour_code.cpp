@@ -3,29 +3,9 @@
 
 namespace kaltrin {
 
-const std::array<Colour, 12> Colours = {{
-    {"Серебристый", "Серебряный", "silver", nullptr, -1, -2, 1000, 0},
-    {"Золотистый", "Золотой", "gold", nullptr, -1, -1, 500, 0},
-    {"Чёрный", nullptr, "black", nullptr, 0, 0, 0, 0},
-    {"Коричневый", nullptr, "brown", nullptr, 1, 1, 100, 100},
-    {"Красный", nullptr, "red", nullptr, 2, 2, 200, 50},
-    {"Оранжевый", nullptr, "orange", nullptr, 3, 3, 0, 15},
-    {"Жёлтый", nullptr, "yellow", nullptr, 4, 4, 0, 25},
-    {"Зелёный", nullptr, "green", nullptr, 5, 5, 50, 0},
-    {"Голубой", "Синий", "blue", nullptr, 6, 6, 25, 10},
-    {"Фиолетовый", nullptr, "violet", "purple", 7, 7, 10, 5},
-    {"Серый", nullptr, "grey", "gray", 8, 8, 5, 0},
-    {"Белый", nullptr, "white", nullptr, 9, 9, 0, 1},
-}};
+
 
 namespace {
-
-constexpr std::array<Role, 4> FourBandRoles = {Role::FirstDigit, Role::Digit, Role::Multiplier,
-                                               Role::Tolerance};
-constexpr std::array<Role, 5> FiveBandRoles = {Role::FirstDigit, Role::Digit, Role::Digit,
-                                               Role::Multiplier, Role::Tolerance};
-constexpr std::array<Role, 6> SixBandRoles = {Role::FirstDigit, Role::Digit, Role::Digit,
-                                              Role::Multiplier, Role::Tolerance, Role::TempCoef};
 
 constexpr std::array<const char *, 6> Ordinals = {"первой", "второй", "третьей",
                                                   "четвёртой", "пятой", "шестой"};
@@ -81,31 +61,6 @@ int UnitOf(Wide hundredths)
 }
 
 } // namespace
-
-bool Offers(Role role, int colour)
-{
-    if (colour < 0 || colour >= int(Colours.size()))
-        return false;
-    const Colour &c = Colours[std::size_t(colour)];
-    switch (role) {
-    case Role::FirstDigit: return c.digit >= 1;
-    case Role::Digit: return c.digit >= 0;
-    case Role::Multiplier: return true;
-    case Role::Tolerance: return c.tolerance > 0;
-    case Role::TempCoef: return c.tempCoef > 0;
-    }
-    return false;
-}
-
-std::span<const Role> RolesOf(int bands)
-{
-    switch (bands) {
-    case 4: return FourBandRoles;
-    case 5: return FiveBandRoles;
-    case 6: return SixBandRoles;
-    default: return {};
-    }
-}
 
 std::variant<Reading, Fault> Decode(std::span<const int> colours)
 {

@@ -26,14 +26,58 @@ struct Colour {
     int tempCoef;           // ppm/°C, 0 for none
 };
 
-// Silver, gold, then black to white: the order of the program's colour table.
-extern const std::array<Colour, 12> Colours;
+// Silver, gold, then black to white: the order of the program's colour
+// table and its lists. The one place the colours and their meanings are
+// written; the window derives its names and lists from it when compiled.
+inline constexpr std::array<Colour, 12> Colours = {{
+    {"Серебристый", "Серебряный", "silver", nullptr, -1, -2, 1000, 0},
+    {"Золотистый", "Золотой", "gold", nullptr, -1, -1, 500, 0},
+    {"Чёрный", nullptr, "black", nullptr, 0, 0, 0, 0},
+    {"Коричневый", nullptr, "brown", nullptr, 1, 1, 100, 100},
+    {"Красный", nullptr, "red", nullptr, 2, 2, 200, 50},
+    {"Оранжевый", nullptr, "orange", nullptr, 3, 3, 0, 15},
+    {"Жёлтый", nullptr, "yellow", nullptr, 4, 4, 0, 25},
+    {"Зелёный", nullptr, "green", nullptr, 5, 5, 50, 0},
+    {"Голубой", "Синий", "blue", nullptr, 6, 6, 25, 10},
+    {"Фиолетовый", nullptr, "violet", "purple", 7, 7, 10, 5},
+    {"Серый", nullptr, "grey", "gray", 8, 8, 5, 0},
+    {"Белый", nullptr, "white", nullptr, 9, 9, 0, 1},
+}};
 
-bool Offers(Role role, int colour);
+// Whether a band in this role may carry the colour (an index into Colours).
+constexpr bool Offers(Role role, int colour)
+{
+    if (colour < 0 || colour >= int(Colours.size()))
+        return false;
+    const Colour &c = Colours[std::size_t(colour)];
+    switch (role) {
+    case Role::FirstDigit: return c.digit >= 1;
+    case Role::Digit: return c.digit >= 0;
+    case Role::Multiplier: return true;
+    case Role::Tolerance: return c.tolerance > 0;
+    case Role::TempCoef: return c.tempCoef > 0;
+    }
+    return false;
+}
+
+inline constexpr std::array<Role, 4> FourBandRoles = {Role::FirstDigit, Role::Digit, Role::Multiplier,
+                                                      Role::Tolerance};
+inline constexpr std::array<Role, 5> FiveBandRoles = {Role::FirstDigit, Role::Digit, Role::Digit,
+                                                      Role::Multiplier, Role::Tolerance};
+inline constexpr std::array<Role, 6> SixBandRoles = {Role::FirstDigit, Role::Digit, Role::Digit,
+                                                     Role::Multiplier, Role::Tolerance, Role::TempCoef};
 
 // The roles of the bands of a 4-, 5- or 6-band code, in band order; empty
 // for any other count.
-std::span<const Role> RolesOf(int bands);
+constexpr std::span<const Role> RolesOf(int bands)
+{
+    switch (bands) {
+    case 4: return FourBandRoles;
+    case 5: return FiveBandRoles;
+    case 6: return SixBandRoles;
+    default: return {};
+    }
+}
 
 // A band as the reading sees it: a colour index into Colours, or none.
 inline constexpr int NoColour = -1;    // nothing chosen

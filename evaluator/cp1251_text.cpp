@@ -1,40 +1,78 @@
-// Windows-1251 conversion through the C library's iconv.
+// Windows-1251 from UTF-8: ASCII as it is, the Russian alphabet А…я in one
+// run, and the code page's upper half (Ё, ё, ±, °, …, the other Cyrillic
+// letters and the typographic signs) from its table.
 #include "cp1251_text.h"
 
-#include <iconv.h>
-
-#include <cerrno>
+#include <array>
 #include <stdexcept>
 
 namespace {
 
-// One conversion descriptor a thread, opened at its first use and kept.
-struct Converter {
-    iconv_t cd = iconv_open("CP1251", "UTF-8");
-    ~Converter()
-    {
-        if (cd != reinterpret_cast<iconv_t>(-1))
-            iconv_close(cd);
-    }
+// The code points of bytes 0x80..0xBF; 0x98 is unassigned.
+constexpr std::array<char16_t, 64> UpperHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0xFFFF, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
 };
+
+char Byte(char32_t cp)
+{
+    if (cp < 0x80)
+        return char(cp);
+    if (cp >= 0x0410 && cp <= 0x044F)
+        return char(0xC0 + (cp - 0x0410));
+    for (std::size_t i = 0; i < UpperHalf.size(); ++i)
+        if (UpperHalf[i] == cp)
+            return char(0x80 + i);
+    throw std::runtime_error("text has no Windows-1251 form");
+}
+
+[[noreturn]] void NotUtf8()
+{
+    throw std::runtime_error("text is no UTF-8");
+}
 
 } // namespace
 
 std::string Utf8ToCp1251(std::string_view utf8)
 {
-    thread_local Converter converter;
-    iconv_t cd = converter.cd;
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        throw std::runtime_error("Windows-1251 conversion is not available");
-    iconv(cd, nullptr, nullptr, nullptr, nullptr); // back to the initial state
-    std::string out(utf8.size(), '\0'); // never longer than its UTF-8 form
-    char *in = const_cast<char *>(utf8.data());
-    std::size_t inLeft = utf8.size();
-    char *dst = out.data();
-    std::size_t outLeft = out.size();
-    const std::size_t rc = iconv(cd, &in, &inLeft, &dst, &outLeft);
-    if (rc == static_cast<std::size_t>(-1) || inLeft != 0)
-        throw std::runtime_error("text has no Windows-1251 form");
-    out.resize(out.size() - outLeft);
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = [&](std::size_t k) -> char32_t {
+            if (i + k >= utf8.size())
+                NotUtf8();
+            return static_cast<unsigned char>(utf8[i + k]);
+        };
+        const char32_t lead = byte(0);
+        char32_t cp;
+        std::size_t length;
+        if (lead < 0x80) {
+            cp = lead;
+            length = 1;
+        } else if (lead >= 0xC2 && lead < 0xE0) {
+            cp = (lead & 0x1F) << 6;
+            length = 2;
+        } else if (lead >= 0xE0 && lead < 0xF0) {
+            cp = (lead & 0x0F) << 12;
+            length = 3;
+        } else {
+            // Four-byte characters lie far outside the code page.
+            throw std::runtime_error("text has no Windows-1251 form");
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const char32_t next = byte(k);
+            if ((next & 0xC0) != 0x80)
+                NotUtf8();
+            cp |= (next & 0x3F) << (6 * (length - 1 - k));
+        }
+        out += Byte(cp);
+        i += length;
+    }
     return out;
 }

@@ -26,6 +26,7 @@ kaltrin_install_packages() {
 kaltrin_setup() {
     local build_dir=$1 build_type=$2
     shift 2
-    cmake -S "$KALTRIN_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" "$@"
+    cmake -S "$KALTRIN_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" \
+        -DKALTRIN_WERROR="${KALTRIN_WERROR:-OFF}" "$@"
     cmake --build "$build_dir" -j "$(nproc)"
 }

@@ -126,7 +126,7 @@ void TAboutForm::BuildLayout()
     Panel2 = MakePanel(this, "Panel2", {8, 8, 297, 113});
     Label2 = MakeText(Panel2, "Label2", {33, 8, 240, 19}, QStringLiteral("Kaltrin"),
                       PixelFont(SerifFace, 16, true, true), Qt::AlignHCenter | Qt::AlignTop);
-    Label3 = MakeText(Panel2, "Label3", {112, 32, 55, 13}, QStringLiteral("Версия 2.0"), font());
+    Label3 = MakeText(Panel2, "Label3", {112, 32, 55, 13}, QStringLiteral("Версия " KALTRIN_VERSION), font());
     Label4 = MakeText(Panel2, "Label4", {64, 48, 0, 0}, QStringLiteral("Автор : команда Kaltrin"),
                       PixelFont(SansFace, 13, false, false, true));
     Label4->adjustSize();

@@ -171,19 +171,33 @@ BitmapHeaderCheck CheckBitmapHeaders(QByteArrayView data)
     return CheckBitmapHeaders(data, std::uint64_t(data.size()), nullptr);
 }
 
+namespace {
 
-
-QImage DecodeBitmap(QByteArrayView data)
+// Whether to go on to the pixels after a header check: no for an empty
+// file, which is no picture and no error; throws for a failure.
+bool GoOn(BitmapHeaderCheck check)
 {
-    const BitmapHeaderCheck check = CheckBitmapHeaders(data);
     if (check == BitmapHeaderCheck::Empty)
-        return {};
+        return false;
     if (check != BitmapHeaderCheck::Complete)
         Fail(check);
+    return true;
+}
+
+// Qt's BMP reader on bytes whose headers were checked.
+QImage DecodePixels(QByteArrayView data)
+{
     QImage image = QImage::fromData(data, "BMP");
     if (image.isNull())
         Fail(BitmapHeaderCheck::NotValid);
     return image;
+}
+
+} // namespace
+
+QImage DecodeBitmap(QByteArrayView data)
+{
+    return GoOn(CheckBitmapHeaders(data)) ? DecodePixels(data) : QImage();
 }
 
 QImage ReadBitmapFile(const QString &path)
@@ -209,18 +223,18 @@ QImage ReadBitmapFile(const QString &path)
     if (!S_ISREG(status.st_mode))
         throw cannotOpen(EINVAL);
 
-    // The headers first, then no more than the bytes they announce.
+    // The headers first, checked once against the file's size, then no more
+    // than the bytes they announce.
     const std::uint64_t size = std::uint64_t(status.st_size);
     QByteArray data = ReadUpTo(fd, std::min(size, MaxHeadersSize));
     if (std::uint64_t(data.size()) < std::min(size, MaxHeadersSize))
         Fail(BitmapHeaderCheck::StreamReadError); // cut short since it was looked at
     std::uint64_t needed = 0;
-    const BitmapHeaderCheck check = CheckBitmapHeaders(data, size, &needed);
-    if (check == BitmapHeaderCheck::Empty)
+    if (!GoOn(CheckBitmapHeaders(data, size, &needed)))
         return {};
-    if (check != BitmapHeaderCheck::Complete)
-        Fail(check);
     if (needed > std::uint64_t(data.size()))
         data += ReadUpTo(fd, needed - std::uint64_t(data.size()));
-    return DecodeBitmap(data);
+    if (std::uint64_t(data.size()) < needed)
+        Fail(BitmapHeaderCheck::StreamReadError); // cut short while it was read
+    return DecodePixels(data);
 }

@@ -1,38 +1,107 @@
-// The twelve colours of the resistor colour code in one table: the name the
-// selectors show (and the evaluator is handed, as Windows-1251 bytes), the
-// band picture's file below the working directory, and the paint the artwork
-// tool draws that picture with. Its order, silver, gold, then black to white,
-// is the order of MultiplierColors and of the picture index: row r of this
-// 0-based table is picture index r + 1. Adding or reordering a colour is an
-// edit here alone.
+// The twelve colours as the window knows them: the name the selectors show
+// (and the evaluator is handed, as Windows-1251 bytes), the band picture's
+// file below the working directory, and the paint the artwork tool draws
+// that picture with. The names and their order, silver, gold, then black to
+// white, come from the colour-code core; this file adds only what is the
+// window's own, row by row in the core's order, each row keyed by the core's
+// English name and checked against it when compiled. Row r of this 0-based
+// table is picture index r + 1 and entry r of MultiplierColors.
 #pragma once
+
+#include "colour_code.h"
 
 #include <QRgb>
 #include <QStringView>
 
 #include <array>
+#include <string_view>
 
-struct ColourEntry {
-    QStringView name;        // capital first letter, "ё" kept: compared byte for byte
+// A core name in UTF-16, converted when compiled (the names are Cyrillic and
+// Latin letters: one UTF-16 unit a character).
+struct Utf16Name {
+    std::array<char16_t, 24> text{};
+    std::size_t size = 0;
+};
+
+constexpr Utf16Name ToUtf16(std::string_view utf8)
+{
+    Utf16Name out;
+    for (std::size_t i = 0; i < utf8.size() && out.size < out.text.size();) {
+        const auto byte = [&](std::size_t k) { return char16_t(static_cast<unsigned char>(utf8[i + k])); };
+        if (byte(0) < 0x80) {
+            out.text[out.size++] = byte(0);
+            i += 1;
+        } else if (byte(0) < 0xE0) {
+            out.text[out.size++] = char16_t(((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F));
+            i += 2;
+        } else {
+            out.text[out.size++] = char16_t(((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F));
+            i += 3;
+        }
+    }
+    return out;
+}
+
+inline constexpr std::array<Utf16Name, kaltrin::Colours.size()> ColourNames16 = [] {
+    std::array<Utf16Name, kaltrin::Colours.size()> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = ToUtf16(kaltrin::Colours[i].name);
+    return names;
+}();
+
+// The name of the colour in row `row`: capital first letter, "ё" kept, as
+// the names are compared byte for byte.
+constexpr QStringView ColourName(std::size_t row)
+{
+    return QStringView(ColourNames16[row].text.data(), qsizetype(ColourNames16[row].size));
+}
+
+// What the window adds to a colour of the core.
+struct ColourLook {
+    std::string_view key;    // the core's English name of the row's colour
     const char *pictureFile; // relative to the working directory
     QRgb paint;
     bool metallic;           // drawn with a stronger highlight
 };
 
-inline constexpr std::array<ColourEntry, 12> ColourTable = {{
-    {u"Серебристый", "color lines/s_silver.bmp", qRgb(178, 182, 188), true},
-    {u"Золотистый", "color lines/s_gold.bmp", qRgb(196, 154, 48), true},
-    {u"Чёрный", "color lines/b_black.bmp", qRgb(24, 24, 24), false},
-    {u"Коричневый", "color lines/b_brown.bmp", qRgb(122, 66, 24), false},
-    {u"Красный", "color lines/b_red.bmp", qRgb(212, 28, 28), false},
-    {u"Оранжевый", "color lines/b_orange.bmp", qRgb(244, 128, 16), false},
-    {u"Жёлтый", "color lines/b_yellow.bmp", qRgb(246, 214, 20), false},
-    {u"Зелёный", "color lines/b_green.bmp", qRgb(28, 150, 56), false},
-    {u"Голубой", "color lines/b_blue.bmp", qRgb(36, 92, 214), false},
-    {u"Фиолетовый", "color lines/b_violet.bmp", qRgb(132, 52, 176), false},
-    {u"Серый", "color lines/b_grey.bmp", qRgb(132, 132, 132), false},
-    {u"Белый", "color lines/b_white.bmp", qRgb(246, 246, 242), false},
+inline constexpr std::array<ColourLook, 12> ColourLooks = {{
+    {"silver", "color lines/s_silver.bmp", qRgb(178, 182, 188), true},
+    {"gold", "color lines/s_gold.bmp", qRgb(196, 154, 48), true},
+    {"black", "color lines/b_black.bmp", qRgb(24, 24, 24), false},
+    {"brown", "color lines/b_brown.bmp", qRgb(122, 66, 24), false},
+    {"red", "color lines/b_red.bmp", qRgb(212, 28, 28), false},
+    {"orange", "color lines/b_orange.bmp", qRgb(244, 128, 16), false},
+    {"yellow", "color lines/b_yellow.bmp", qRgb(246, 214, 20), false},
+    {"green", "color lines/b_green.bmp", qRgb(28, 150, 56), false},
+    {"blue", "color lines/b_blue.bmp", qRgb(36, 92, 214), false},
+    {"violet", "color lines/b_violet.bmp", qRgb(132, 52, 176), false},
+    {"grey", "color lines/b_grey.bmp", qRgb(132, 132, 132), false},
+    {"white", "color lines/b_white.bmp", qRgb(246, 246, 242), false},
 }};
+
+static_assert(ColourLooks.size() == kaltrin::Colours.size(), "one look for each colour of the core");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < ColourLooks.size(); ++i)
+            if (ColourLooks[i].key != kaltrin::Colours[i].english)
+                return false;
+        return true;
+    }(),
+    "the looks follow the core's order of colours");
+
+struct ColourEntry {
+    QStringView name;
+    const char *pictureFile;
+    QRgb paint;
+    bool metallic;
+};
+
+inline constexpr std::array<ColourEntry, 12> ColourTable = [] {
+    std::array<ColourEntry, 12> table{};
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = {ColourName(i), ColourLooks[i].pictureFile, ColourLooks[i].paint, ColourLooks[i].metallic};
+    return table;
+}();
 
 // The row of the colour named `name` exactly, or -1.
 constexpr int ColourRow(QStringView name)

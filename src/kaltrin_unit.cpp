@@ -4,7 +4,7 @@
 
 #include "AboutUnit.h"
 #include "application_errors.h"
-#include "ColorSelector.h"
+#include "ColourSelector.h"
 #include "ControlColorLines.h"
 #include "cp1251.h"
 #include "shell_open.h"
@@ -28,8 +28,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 
 void TForm1::BindHandlers()
 {
-    for (ColorSelector *selector : Selectors())
-        connect(selector, &ColorSelector::Change, this, GuardedSlot(this, &TForm1::cb1Change));
+    for (ColourSelector *selector : Selectors())
+        connect(selector, &ColourSelector::Change, this, GuardedSlot(this, &TForm1::cb1Change));
     // A band-count handler runs when its button becomes checked.
     const std::array<std::pair<QRadioButton *, void (TForm1::*)()>, 3> buttons = {
         {{rb1, &TForm1::rb1Click}, {rb2, &TForm1::rb2Click}, {rb3, &TForm1::rb3Click}}};
@@ -62,7 +62,7 @@ std::array<QLabel *, 6> TForm1::BandSlots() const
     return {clLine1, clLine2, clLine3, clLine4, clline5, clLine6};
 }
 
-std::array<ColorSelector *, 6> TForm1::Selectors() const
+std::array<ColourSelector *, 6> TForm1::Selectors() const
 {
     return {cb1, cb2, cb3, cb4, cb5, cb6};
 }
@@ -144,7 +144,7 @@ void TForm1::FillMiddleLists(BandMode mode)
 void TForm1::ComboResetIndex()
 {
     mm1->clear();
-    for (ColorSelector *selector : findChildren<ColorSelector *>()) {
+    for (ColourSelector *selector : findChildren<ColourSelector *>()) {
         selector->SelectNone();
         selector->SetFieldText(PromptText.toString());
     }

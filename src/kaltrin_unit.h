@@ -7,15 +7,15 @@
 // selectors and slots, and every selector back to the prompt.
 #pragma once
 
-#include "color_bitmaps.h"
-#include "color_lists.h"
+#include "colour_bitmaps.h"
+#include "colour_lists.h"
 #include "evaluation_step.h"
 
 #include <QMainWindow>
 
 #include <array>
 
-class ColorSelector;
+class ColourSelector;
 class QAction;
 class QFrame;
 class QLabel;
@@ -45,9 +45,9 @@ public:
 
     // The band slots and the selectors, by band position 1..6 at 0..5.
     std::array<QLabel *, 6> BandSlots() const;
-    std::array<ColorSelector *, 6> Selectors() const;
+    std::array<ColourSelector *, 6> Selectors() const;
 
-    ColorBitmapArray ColorBitmaps;
+    ColourBitmapArray ColorBitmaps;
     BandNameArray BandNames;
 
     QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr,
@@ -56,7 +56,7 @@ public:
            *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
            *Label9 = nullptr;
     QRadioButton *rb1 = nullptr, *rb2 = nullptr, *rb3 = nullptr;
-    ColorSelector *cb1 = nullptr, *cb2 = nullptr, *cb3 = nullptr, *cb4 = nullptr,
+    ColourSelector *cb1 = nullptr, *cb2 = nullptr, *cb3 = nullptr, *cb4 = nullptr,
                   *cb5 = nullptr, *cb6 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *clLine1 = nullptr, *clLine2 = nullptr, *clLine3 = nullptr, *clLine4 = nullptr,

@@ -2,7 +2,7 @@
 // font, list and start state. Positions are relative to the parent control.
 #include "kaltrin_unit.h"
 
-#include "ColorSelector.h"
+#include "ColourSelector.h"
 #include "application_errors.h"
 #include "jpeg_picture.h"
 #include "kaltrin_error.h"
@@ -102,7 +102,7 @@ void TForm1::BuildLayout()
 
     // Created in the order the window owns them, which is also the Tab order.
     struct SelectorPlace {
-        ColorSelector *&selector;
+        ColourSelector *&selector;
         const char *name;
         int left;
         std::span<const QStringView> list;
@@ -114,7 +114,7 @@ void TForm1::BuildLayout()
         {cb5, "cb5", 424, ToleranceColors, Label8},  {cb4, "cb4", 320, ToleranceColors, Label7},
     };
     for (const SelectorPlace &place : selectors) {
-        place.selector = Make<ColorSelector>(Panel2, place.name, {place.left, 56, 97, 21});
+        place.selector = Make<ColourSelector>(Panel2, place.name, {place.left, 56, 97, 21});
         place.selector->SetList(place.list);
         place.selector->SetFieldText(PromptText.toString());
         place.selector->setAccessibleName(place.caption->text());

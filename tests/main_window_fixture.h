@@ -2,7 +2,7 @@
 // own that holds the band pictures, with helpers to read what it shows.
 #pragma once
 
-#include "ColorSelector.h"
+#include "ColourSelector.h"
 #include "kaltrin_unit.h"
 #include "test_support.h"
 

@@ -11,6 +11,9 @@
 #include <QMenuBar>
 #include <QWindow>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 // Stands in for the desktop's open action.
@@ -31,6 +34,28 @@ public:
 
 public slots:
     void open(const QUrl &url) { opened << url; }
+};
+
+// Runs a function once, from the event loop, after `widget` is shown; gone
+// with its scope, so a showing that never comes runs nothing later.
+class WhenShown : public QObject {
+public:
+    WhenShown(QWidget *widget, std::function<void()> run) : widget(widget), run(std::move(run))
+    {
+        widget->installEventFilter(this);
+    }
+    ~WhenShown() override { widget->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget && event->type() == QEvent::Show && run)
+            QMetaObject::invokeMethod(this, [this] { std::exchange(run, nullptr)(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget *widget;
+    std::function<void()> run;
 };
 
 const QColor Red(255, 0, 0);
@@ -65,21 +90,26 @@ protected:
                           form->MainMenu1->actionGeometry(action).center());
     }
 
-    // Opens the dialog from the menu, runs `inside` while it is shown, and
-    // closes it with its close box; returns the showing's result.
+    // Opens the dialog from the menu, runs `inside` while it is shown (inside
+    // its modal loop), and closes it with its close box; returns the
+    // showing's result. A menu command that shows nothing leaves `inside`
+    // unrun, and that fails the test.
     template <typename Inside>
     int ShowAbout(Inside inside)
     {
         int result = -1;
-        QTimer::singleShot(0, [&] {
+        bool ran = false;
+        WhenShown watcher(dialog, [&] {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
             EXPECT_EQ(QApplication::activeModalWidget(), dialog);
             inside();
+            ran = true;
             dialog->close();
         });
         QObject::connect(dialog, &QDialog::finished, dialog, [&](int r) { result = r; },
                          Qt::SingleShotConnection);
         ClickMenu(form->N3);
+        EXPECT_TRUE(ran) << "the menu command did not show the About dialog";
         EXPECT_FALSE(dialog->isVisible());
         return result;
     }
@@ -99,7 +129,7 @@ TEST_F(AboutTest, IsMadeHiddenWithItsLayout)
     EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(dialog->Panel4->geometry(), QRect(312, 8, 297, 233));
     EXPECT_EQ(dialog->Label2->text(), QStringLiteral("Kaltrin"));
-    EXPECT_EQ(dialog->Label3->text(), QStringLiteral("Версия 2.0"));
+    EXPECT_EQ(dialog->Label3->text(), QStringLiteral("Версия " KALTRIN_VERSION));
     EXPECT_TRUE(dialog->Label4->text().startsWith(QStringLiteral("Автор : ")));
     EXPECT_EQ(TextColour(dialog->Label1), Navy);
     EXPECT_EQ(TextColour(dialog->Label4), Blue);
@@ -191,9 +221,9 @@ TEST_F(AboutTest, LinksOpenTheirAddresses)
         QTest::mouseClick(dialog->StaticText1, Qt::LeftButton);
         QTest::mouseClick(dialog->Label8, Qt::LeftButton);
     });
-    EXPECT_EQ(opener.opened, (QList<QUrl>{QUrl(QStringLiteral("mailto:kaltrin@example.org")),
-                                          QUrl(QStringLiteral("http://webstore.iec.ch")),
-                                          QUrl(QStringLiteral("http://doc.qt.io"))}));
+    EXPECT_EQ(opener.opened, (QList<QUrl>{QUrl(QStringLiteral("mailto:" KALTRIN_AUTHOR_MAIL)),
+                                          QUrl(QStringLiteral("http://" KALTRIN_PICTURES_SITE)),
+                                          QUrl(QStringLiteral("http://" KALTRIN_RESOURCES_SITE))}));
 }
 
 TEST_F(AboutTest, ReopensWhereTheUserLeftIt)

@@ -2,13 +2,14 @@
 // against what the evaluation library allows, and the lookup from a band name
 // to its picture index.
 #include "ControlColorLines.h"
-#include "color_lists.h"
+#include "colour_lists.h"
 #include "cp1251.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -53,6 +54,38 @@ TEST(ColourLists, EveryEntryIsOneOfTheTwelveNames)
             EXPECT_NE(ColorIndex, 0) << name.toString().toStdString();
         }
     }
+}
+
+// The lists as the window's users know them, written out here on their own,
+// so that a change to the core's meanings shows as a change of the lists.
+TEST(ColourLists, AreTheListsTheSelectorsOffer)
+{
+    const auto names = [](auto list) {
+        std::vector<std::string> out;
+        for (QStringView name : list)
+            out.push_back(name.toString().toStdString());
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(FirstDigitColors), (Names{"Коричневый", "Красный", "Оранжевый", "Жёлтый", "Зелёный",
+                                              "Голубой", "Фиолетовый", "Серый", "Белый"}));
+    EXPECT_EQ(names(DigitColors), (Names{"Чёрный", "Коричневый", "Красный", "Оранжевый", "Жёлтый", "Зелёный",
+                                         "Голубой", "Фиолетовый", "Серый", "Белый"}));
+    EXPECT_EQ(names(MultiplierColors), (Names{"Серебристый", "Золотистый", "Чёрный", "Коричневый", "Красный",
+                                              "Оранжевый", "Жёлтый", "Зелёный", "Голубой", "Фиолетовый",
+                                              "Серый", "Белый"}));
+    EXPECT_EQ(names(ToleranceColors), (Names{"Серебристый", "Золотистый", "Коричневый", "Красный", "Зелёный",
+                                             "Голубой", "Фиолетовый", "Серый"}));
+    EXPECT_EQ(names(TempCoefColors), (Names{"Коричневый", "Красный", "Оранжевый", "Жёлтый", "Голубой",
+                                            "Фиолетовый", "Белый"}));
+    // Positions of each mode: the lists by role, and nothing past the last.
+    const auto &four = ModeColumn(BandMode::Four).PositionLists;
+    const auto &six = ModeColumn(BandMode::Six).PositionLists;
+    EXPECT_EQ(four[2].data(), MultiplierColors.data());
+    EXPECT_TRUE(four[4].empty() && four[5].empty());
+    EXPECT_EQ(ModeColumn(BandMode::Five).PositionLists[2].data(), DigitColors.data());
+    EXPECT_EQ(six[5].data(), TempCoefColors.data());
+    EXPECT_EQ(QString::fromUtf8(ColourTable[2].pictureFile), QStringLiteral("color lines/b_black.bmp"));
 }
 
 // The library's answer for six names (UTF-8; "" for none) under a mode.

@@ -1,8 +1,8 @@
 // Loading of band picture files: every outcome with a small file the test
 // writes, the stop at the first failing file, and the committed pictures.
 #include "bitmap_file.h"
-#include "color_bitmaps.h"
-#include "color_lists.h"
+#include "colour_bitmaps.h"
+#include "colour_lists.h"
 #include "kaltrin_error.h"
 #include "test_support.h"
 
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HostilePictureFile, ::testing::Values(
     [](const auto &info) { return std::string(info.param.id); });
 
 // Which pictures are loaded after LoadColorBitmaps, and the message it threw.
-QString LoadAll(ColorBitmapArray &bitmaps)
+QString LoadAll(ColourBitmapArray &bitmaps)
 {
     try {
         LoadColorBitmaps(bitmaps);
@@ -235,7 +235,7 @@ TEST(LoadColorBitmaps, LoadsAllTwelve)
 {
     ScopedWorkingFolder folder;
     folder.copyBandPictures();
-    ColorBitmapArray bitmaps;
+    ColourBitmapArray bitmaps;
     EXPECT_EQ(LoadAll(bitmaps), QString());
     EXPECT_TRUE(bitmaps[0].isNull());
     for (int i = 1; i <= 12; ++i)
@@ -247,7 +247,7 @@ TEST(LoadColorBitmaps, StopsAtTheFirstFailingFile)
     ScopedWorkingFolder folder;
     folder.copyBandPictures();
     QFile::remove(QStringLiteral("color lines/b_black.bmp"));
-    ColorBitmapArray bitmaps;
+    ColourBitmapArray bitmaps;
     bitmaps.fill(QPixmap(2, 2)); // whatever was there before is emptied
     EXPECT_TRUE(LoadAll(bitmaps).startsWith(QStringLiteral("Cannot open file")));
     EXPECT_FALSE(bitmaps[1].isNull());
@@ -261,7 +261,7 @@ TEST(LoadColorBitmaps, EmptyFileLeavesOnlyItsPictureEmpty)
     ScopedWorkingFolder folder;
     folder.copyBandPictures();
     folder.write(QStringLiteral("color lines/b_red.bmp"), {});
-    ColorBitmapArray bitmaps;
+    ColourBitmapArray bitmaps;
     EXPECT_EQ(LoadAll(bitmaps), QString());
     for (int i = 1; i <= 12; ++i)
         EXPECT_EQ(bitmaps[i].isNull(), i == 5) << i;

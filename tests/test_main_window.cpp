@@ -13,7 +13,7 @@ namespace {
 // Picture indexes of the colours used below.
 enum Picture { Silver = 1, Gold, Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White };
 
-QStringList Entries(const ColorSelector *selector)
+QStringList Entries(const ColourSelector *selector)
 {
     QStringList out;
     for (int i = 0; i < selector->count(); ++i)
@@ -31,7 +31,7 @@ QStringList Names(std::span<const QStringView> list)
 
 void ExpectAllPrompts(const TForm1 &form)
 {
-    for (const ColorSelector *selector : form.Selectors()) {
+    for (const ColourSelector *selector : form.Selectors()) {
         EXPECT_EQ(selector->currentText(), PromptText.toString()) << selector->objectName().toStdString();
         EXPECT_EQ(selector->currentIndex(), -1) << selector->objectName().toStdString();
     }

@@ -129,7 +129,7 @@ TEST_F(SoakTest, ThirtyThousandRandomStepsKeepTheWindowTrue)
             if (!before->isChecked()) {
                 // A switch empties the result box and evaluates nothing.
                 ASSERT_EQ(Result(), QString()) << "step " << step;
-                for (const ColorSelector *selector : form->Selectors()) {
+                for (const ColourSelector *selector : form->Selectors()) {
                     ASSERT_EQ(selector->currentIndex(), -1) << "step " << step;
                     ASSERT_EQ(selector->currentText(), PromptText.toString()) << "step " << step;
                 }
@@ -142,11 +142,11 @@ TEST_F(SoakTest, ThirtyThousandRandomStepsKeepTheWindowTrue)
                               form->MainMenu1->actionGeometry(form->N3).center());
             ASSERT_EQ(Result(), untouched) << "step " << step;
         } else {
-            std::vector<ColorSelector *> enabled;
-            for (ColorSelector *selector : form->Selectors())
+            std::vector<ColourSelector *> enabled;
+            for (ColourSelector *selector : form->Selectors())
                 if (selector->isEnabled())
                     enabled.push_back(selector);
-            ColorSelector *selector = enabled[std::size_t(pick(int(enabled.size())))];
+            ColourSelector *selector = enabled[std::size_t(pick(int(enabled.size())))];
             const int indexBefore = selector->currentIndex();
             const QString textBefore = selector->currentText();
             const int action = pick(100);

@@ -26,11 +26,14 @@ cleanup() {
 trap cleanup EXIT
 
 fail() {
-    echo "FAIL ($scenario on $DISPLAY): $*" >&2
-    import -window root "$PWD/x11-$scenario-failure.png" 2>/dev/null &&
+    echo "FAIL ($scenario on ${DISPLAY:-no display yet}): $*" >&2
+    [ -n "${DISPLAY:-}" ] && import -window root "$PWD/x11-$scenario-failure.png" 2>/dev/null &&
         echo "screen saved in $PWD/x11-$scenario-failure.png" >&2
     [ -s "$work/app.log" ] && sed 's/^/program: /' "$work/app.log" >&2
-    kill -0 "$xvfb" 2>/dev/null || { echo "the X server has gone:" >&2; cat "$work/xvfb.log" >&2; }
+    if [ -z "${DISPLAY:-}" ] || ! kill -0 "$xvfb" 2>/dev/null; then
+        echo "the X server did not start or has gone; its log:" >&2
+        cat "$work/xvfb.log" >&2
+    fi
     exit 1
 }
 

@@ -1,5 +1,5 @@
 // The colour selector's completion and change notification.
-#include "ColorSelector.h"
+#include "ColourSelector.h"
 
 #include <QCompleter>
 #include <QCoreApplication>
@@ -42,7 +42,7 @@ QCompleter *BorrowedCompleter()
 
 } // namespace
 
-ColorSelector::ColorSelector(QWidget *parent) : QComboBox(parent)
+ColourSelector::ColourSelector(QWidget *parent) : QComboBox(parent)
 {
     // A line edit of our own rather than setEditable(), which would also
     // build the list's popup now; the popup is built when first shown.
@@ -57,11 +57,11 @@ ColorSelector::ColorSelector(QWidget *parent) : QComboBox(parent)
     // field loses the focus; here only the user picks.
     disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &ColorSelector::OnUserEdit);
-    connect(this, &QComboBox::activated, this, &ColorSelector::OnPicked);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &ColourSelector::OnUserEdit);
+    connect(this, &QComboBox::activated, this, &ColourSelector::OnPicked);
 }
 
-void ColorSelector::showPopup()
+void ColourSelector::showPopup()
 {
     if (!PopupPrepared) {
         PopupPrepared = true;
@@ -72,7 +72,7 @@ void ColorSelector::showPopup()
     QComboBox::showPopup();
 }
 
-bool ColorSelector::eventFilter(QObject *watched, QEvent *event)
+bool ColourSelector::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != view())
         return QComboBox::eventFilter(watched, event);
@@ -93,7 +93,7 @@ bool ColorSelector::eventFilter(QObject *watched, QEvent *event)
     return QComboBox::eventFilter(watched, event);
 }
 
-bool ColorSelector::MovesInList(const QKeyEvent *event)
+bool ColourSelector::MovesInList(const QKeyEvent *event)
 {
     if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
         return false;
@@ -106,7 +106,7 @@ bool ColorSelector::MovesInList(const QKeyEvent *event)
     }
 }
 
-void ColorSelector::PickFromOpenList(int row)
+void ColourSelector::PickFromOpenList(int row)
 {
     if (row < 0 || row == currentIndex())
         return;
@@ -119,7 +119,7 @@ void ColorSelector::PickFromOpenList(int row)
     emit Change();
 }
 
-void ColorSelector::SetList(std::span<const QStringView> entries)
+void ColourSelector::SetList(std::span<const QStringView> entries)
 {
     QScopedValueRollback self(SelfEdit, true);
     const QString field = currentText();
@@ -130,23 +130,23 @@ void ColorSelector::SetList(std::span<const QStringView> entries)
     lineEdit()->setText(field);
 }
 
-void ColorSelector::SelectNone()
+void ColourSelector::SelectNone()
 {
     SetIndexKeepingField(-1);
 }
 
-void ColorSelector::SetFieldText(const QString &text)
+void ColourSelector::SetFieldText(const QString &text)
 {
     QScopedValueRollback self(SelfEdit, true);
     lineEdit()->setText(text);
 }
 
-QString ColorSelector::SelectedText() const
+QString ColourSelector::SelectedText() const
 {
     return currentIndex() >= 0 ? itemText(currentIndex()) : QString();
 }
 
-void ColorSelector::SetIndexKeepingField(int index)
+void ColourSelector::SetIndexKeepingField(int index)
 {
     if (index == currentIndex())
         return;
@@ -169,7 +169,7 @@ void ColorSelector::SetIndexKeepingField(int index)
     }
 }
 
-void ColorSelector::keyPressEvent(QKeyEvent *event)
+void ColourSelector::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Enter:
@@ -197,7 +197,7 @@ void ColorSelector::keyPressEvent(QKeyEvent *event)
     QComboBox::keyPressEvent(event);
 }
 
-void ColorSelector::TypeCharacter(QKeyEvent *event)
+void ColourSelector::TypeCharacter(QKeyEvent *event)
 {
     QLineEdit *field = lineEdit();
     const QString before = field->hasSelectedText() ? field->text().left(field->selectionStart())
@@ -225,7 +225,7 @@ void ColorSelector::TypeCharacter(QKeyEvent *event)
         emit Change();
 }
 
-void ColorSelector::OnUserEdit()
+void ColourSelector::OnUserEdit()
 {
     if (SelfEdit)
         return;
@@ -233,7 +233,7 @@ void ColorSelector::OnUserEdit()
     emit Change();
 }
 
-void ColorSelector::OnPicked(int index)
+void ColourSelector::OnPicked(int index)
 {
     // Closing the list on an entry its keys already picked picks nothing new.
     if (index >= 0 && index == PickedInList)

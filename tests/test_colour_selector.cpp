@@ -1,7 +1,7 @@
 // The colour selector on its own, driven with keys and the mouse: its
 // completion, what the field shows, what is selected and when it says Change.
-#include "ColorSelector.h"
-#include "color_lists.h"
+#include "ColourSelector.h"
+#include "colour_lists.h"
 #include "widget_driving.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ protected:
         window = std::make_unique<QWidget>();
         auto *layout = new QVBoxLayout(window.get());
         before = new QLineEdit(window.get());
-        selector = new ColorSelector(window.get());
+        selector = new ColourSelector(window.get());
         layout->addWidget(before);
         layout->addWidget(selector);
         selector->SetList(FirstDigitColors);
@@ -37,7 +37,7 @@ protected:
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        spy = std::make_unique<QSignalSpy>(selector, &ColorSelector::Change);
+        spy = std::make_unique<QSignalSpy>(selector, &ColourSelector::Change);
     }
 
     // Tab into the selector from the widget before it: the prompt is highlighted.
@@ -53,7 +53,7 @@ protected:
 
     std::unique_ptr<QWidget> window;
     QLineEdit *before = nullptr;
-    ColorSelector *selector = nullptr;
+    ColourSelector *selector = nullptr;
     std::unique_ptr<QSignalSpy> spy;
 };
 

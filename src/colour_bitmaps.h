@@ -19,9 +19,9 @@ inline constexpr std::array<const char *, 13> ColorPictureFiles = [] {
 }();
 
 // Band pictures by picture index 1..12; index 0 stays empty.
-using ColorBitmapArray = std::array<QPixmap, 13>;
+using ColourBitmapArray = std::array<QPixmap, 13>;
 
 // Empties all twelve pictures, then loads them from their files in index
 // order. A file that fails throws KaltrinError and leaves it and every later
 // picture empty.
-void LoadColorBitmaps(ColorBitmapArray &ColorBitmaps);
+void LoadColorBitmaps(ColourBitmapArray &ColorBitmaps);

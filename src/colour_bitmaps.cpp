@@ -1,12 +1,12 @@
 // Loading of the twelve band pictures at start.
-#include "color_bitmaps.h"
+#include "colour_bitmaps.h"
 
 #include "bitmap_file.h"
 #include "kaltrin_error.h"
 
 #include <exception>
 
-void LoadColorBitmaps(ColorBitmapArray &ColorBitmaps)
+void LoadColorBitmaps(ColourBitmapArray &ColorBitmaps)
 {
     ColorBitmaps.fill(QPixmap());
     for (std::size_t i = 1; i < ColorPictureFiles.size(); ++i) {

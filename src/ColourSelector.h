@@ -18,11 +18,11 @@
 
 #include <span>
 
-class ColorSelector : public QComboBox {
+class ColourSelector : public QComboBox {
     Q_OBJECT
 
 public:
-    explicit ColorSelector(QWidget *parent = nullptr);
+    explicit ColourSelector(QWidget *parent = nullptr);
 
     // Replaces the list, keeping the field's text and selecting nothing.
     void SetList(std::span<const QStringView> entries);
