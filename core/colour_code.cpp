@@ -16,37 +16,67 @@ using Wide = unsigned __int128;
 // 10^n for n = 0..38.
 Wide Power10(int n)
 {
+    constexpr std::array<std::uint64_t, 20> small = [] {
+        std::array<std::uint64_t, 20> p{};
+        p[0] = 1;
+        for (std::size_t i = 1; i < p.size(); ++i)
+            p[i] = p[i - 1] * 10;
+        return p;
+    }();
+    if (n >= 0 && n < int(small.size()))
+        return small[std::size_t(n)];
     Wide p = 1;
     while (n-- > 0)
         p *= 10;
     return p;
 }
 
-std::string Decimal(Wide n)
+unsigned Magnitude(int n)
 {
-    std::string out;
-    do {
-        out.insert(out.begin(), char('0' + int(n % 10)));
-        n /= 10;
-    } while (n > 0);
-    return out;
+    return n < 0 ? unsigned(-std::int64_t(n)) : unsigned(n);
 }
 
-// `amount` / `scale` (a power of ten) with a decimal comma and no trailing
-// zeros.
-std::string Scaled(Wide amount, Wide scale)
+template <typename Unsigned>
+void AppendDecimal(std::string &out, Unsigned n)
 {
-    std::string out = Decimal(amount / scale);
+    char digits[40];
+    char *end = digits + sizeof digits, *at = end;
+    do {
+        *--at = char('0' + int(n % 10));
+        n /= 10;
+    } while (n > 0);
+    out.append(at, end);
+}
+
+// Appends `amount` / `scale` (a power of ten) with a decimal comma and no
+// trailing zeros; 64-bit arithmetic wherever both fit, as they do for every
+// value a code of colours writes.
+void AppendScaled(std::string &out, Wide amount, Wide scale)
+{
+    if (amount <= UINT64_MAX && scale <= UINT64_MAX) {
+        const std::uint64_t a = std::uint64_t(amount), sc = std::uint64_t(scale);
+        AppendDecimal(out, a / sc);
+        std::uint64_t fraction = a % sc;
+        if (fraction != 0)
+            out += ',';
+        for (std::uint64_t s = sc / 10; s > 0 && fraction > 0; s /= 10) {
+            out += char('0' + int(fraction / s));
+            fraction %= s;
+        }
+        return;
+    }
+    const Wide whole = amount / scale;
+    if (whole <= UINT64_MAX)
+        AppendDecimal(out, std::uint64_t(whole));
+    else
+        AppendDecimal(out, whole);
     Wide fraction = amount % scale;
-    if (fraction == 0)
-        return out;
-    std::string digits;
-    for (Wide s = scale / 10; s > 0; s /= 10) {
-        digits += static_cast<char>('0' + fraction / s);
+    if (fraction != 0)
+        out += ',';
+    for (Wide s = scale / 10; s > 0 && fraction > 0; s /= 10) {
+        out += char('0' + int(fraction / s));
         fraction %= s;
     }
-    digits.erase(digits.find_last_not_of('0') + 1);
-    return out + ',' + digits;
 }
 
 constexpr std::array<const char *, 4> Units = {"Ом", "кОм", "МОм", "ГОм"};
@@ -83,23 +113,56 @@ std::variant<Reading, Fault> Decode(std::span<const int> colours)
     return reading;
 }
 
-std::string ValueText(std::uint64_t hundredths)
+namespace {
+
+void AppendValue(std::string &out, std::uint64_t hundredths)
 {
     const int unit = UnitOf(hundredths);
-    return Scaled(hundredths, 100 * Power10(3 * unit)) + ' ' + Units[std::size_t(unit)];
+    AppendScaled(out, hundredths, 100 * Power10(3 * unit));
+    out += ' ';
+    out += Units[std::size_t(unit)];
+}
+
+void AppendTolerance(std::string &out, int tolerance)
+{
+    out += "±";
+    AppendScaled(out, Magnitude(tolerance), 100);
+    out += '%';
+}
+
+} // namespace
+
+std::string ValueText(std::uint64_t hundredths)
+{
+    std::string out;
+    AppendValue(out, hundredths);
+    return out;
 }
 
 std::string ToleranceText(int tolerance)
 {
-    return "±" + Scaled(Wide(tolerance < 0 ? -std::int64_t(tolerance) : tolerance), 100) + '%';
+    std::string out;
+    AppendTolerance(out, tolerance);
+    return out;
 }
 
 std::string ReadingText(const Reading &reading)
 {
-    std::string out = ValueText(reading.hundredths) + ' ' + ToleranceText(reading.tolerance);
-    if (reading.tempCoef > 0)
-        out += ", ТКС ±" + std::to_string(reading.tempCoef) + " ppm/°C";
+    std::string out;
+    AppendReadingText(out, reading);
     return out;
+}
+
+void AppendReadingText(std::string &out, const Reading &reading)
+{
+    AppendValue(out, reading.hundredths);
+    out += ' ';
+    AppendTolerance(out, reading.tolerance);
+    if (reading.tempCoef > 0) {
+        out += ", ТКС ±";
+        AppendDecimal(out, unsigned(reading.tempCoef));
+        out += " ppm/°C";
+    }
 }
 
 std::string FaultText(const Fault &fault)
@@ -121,12 +184,16 @@ std::string RangeText(const Reading &reading)
     // hundredths of a percent is parts in 10 000.
     // Both fit in 128 bits for every 64-bit value and 32-bit tolerance.
     const Wide nominal = Wide(reading.hundredths) * 10'000;
-    const Wide tolerance = Wide(reading.tolerance < 0 ? -std::int64_t(reading.tolerance) : reading.tolerance);
-    const Wide spread = Wide(reading.hundredths) * tolerance;
+    const Wide spread = Wide(reading.hundredths) * Magnitude(reading.tolerance);
     const int unit = UnitOf(reading.hundredths);
     const Wide scale = 1'000'000 * Power10(3 * unit);
-    return Scaled(spread < nominal ? nominal - spread : 0, scale) + " … " + Scaled(nominal + spread, scale) + ' ' +
-           Units[std::size_t(unit)];
+    std::string out;
+    AppendScaled(out, spread < nominal ? nominal - spread : 0, scale);
+    out += " … ";
+    AppendScaled(out, nominal + spread, scale);
+    out += ' ';
+    out += Units[std::size_t(unit)];
+    return out;
 }
 
 std::optional<int> ToleranceColour(int tolerance)

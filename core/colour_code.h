@@ -106,6 +106,8 @@ std::string ValueText(std::uint64_t hundredths);
 std::string ToleranceText(int tolerance);
 // "4,7 кОм ±5%", with ", ТКС ±100 ppm/°C" for six bands.
 std::string ReadingText(const Reading &reading);
+// The same, appended to `out` (for a caller that keeps its buffer).
+void AppendReadingText(std::string &out, const Reading &reading);
 // "Не выбран цвет второй полосы", "Недопустимый цвет шестой полосы",
 // "Цветов полос должно быть 4, 5 или 6".
 std::string FaultText(const Fault &fault);

@@ -39,15 +39,17 @@ int BandColour(const BandName *band)
     return kaltrin::NotAColour;
 }
 
-std::string Describe(const std::array<const BandName *, 6> &bands, int count)
+// Writes the reading of the bands, or why there is none, into `text`.
+void Describe(const std::array<const BandName *, 6> &bands, int count, std::string &text)
 {
     std::array<int, 6> colours{};
     for (int i = 0; i < count; ++i)
         colours[std::size_t(i)] = BandColour(bands[std::size_t(i)]);
     const auto reading = kaltrin::Decode(std::span<const int>(colours.data(), std::size_t(count)));
     if (const auto *fault = std::get_if<kaltrin::Fault>(&reading))
-        return kaltrin::FaultText(*fault);
-    return kaltrin::ReadingText(std::get<kaltrin::Reading>(reading));
+        text = kaltrin::FaultText(*fault);
+    else
+        kaltrin::AppendReadingText(text, std::get<kaltrin::Reading>(reading));
 }
 
 void WriteNominal(const std::array<const BandName *, 6> &bands, uint32_t fourBands,
@@ -58,11 +60,18 @@ void WriteNominal(const std::array<const BandName *, 6> &bands, uint32_t fourBan
     const int five = (fiveBands & 0xFFu) != 0;
     const int six = (sixBands & 0xFFu) != 0;
 
-    const std::string text = four + five + six != 1 ? kaltrin::NoBandCountText()
-                                                    : Describe(bands, four ? 4 : five ? 5 : 6);
-    const std::string bytes = Utf8ToCp1251(text);
+    // The text is built in a buffer each thread keeps, so that an answer
+    // costs no allocation.
+    thread_local std::string text;
+    text.clear();
+    if (four + five + six != 1)
+        text = kaltrin::NoBandCountText();
+    else
+        Describe(bands, four ? 4 : five ? 5 : 6, text);
     const int32_t room = capacity < 0 ? 0 : capacity > 255 ? 255 : capacity;
-    StoreBandName(result, std::string_view(bytes).substr(0, static_cast<std::size_t>(room)));
+    std::array<char, 255> bytes;
+    const std::size_t length = Utf8ToCp1251(text, std::span<char>(bytes.data(), std::size_t(room)));
+    StoreBandName(result, std::string_view(bytes.data(), length));
 }
 
 } // namespace

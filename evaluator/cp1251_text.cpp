@@ -20,14 +20,26 @@ constexpr std::array<char16_t, 64> UpperHalf = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
 };
 
+// The bytes of the code points below U+0460, which hold every character of
+// the answers but "…"; 0 where the code page has none (NUL is ASCII).
+constexpr std::array<unsigned char, 0x460> LowBytes = [] {
+    std::array<unsigned char, 0x460> bytes{};
+    for (std::size_t cp = 0; cp < 0x80; ++cp)
+        bytes[cp] = static_cast<unsigned char>(cp);
+    for (std::size_t cp = 0x0410; cp <= 0x044F; ++cp)
+        bytes[cp] = static_cast<unsigned char>(0xC0 + (cp - 0x0410));
+    for (std::size_t i = 0; i < UpperHalf.size(); ++i)
+        if (UpperHalf[i] < bytes.size())
+            bytes[UpperHalf[i]] = static_cast<unsigned char>(0x80 + i);
+    return bytes;
+}();
+
 char Byte(char32_t cp)
 {
-    if (cp < 0x80)
-        return char(cp);
-    if (cp >= 0x0410 && cp <= 0x044F)
-        return char(0xC0 + (cp - 0x0410));
+    if (cp < LowBytes.size() && (LowBytes[cp] != 0 || cp == 0))
+        return char(LowBytes[cp]);
     for (std::size_t i = 0; i < UpperHalf.size(); ++i)
-        if (UpperHalf[i] == cp)
+        if (cp >= LowBytes.size() && UpperHalf[i] == cp)
             return char(0x80 + i);
     throw std::runtime_error("text has no Windows-1251 form");
 }
@@ -39,40 +51,41 @@ char Byte(char32_t cp)
 
 } // namespace
 
-std::string Utf8ToCp1251(std::string_view utf8)
+std::size_t Utf8ToCp1251(std::string_view utf8, std::span<char> out)
 {
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto byte = [&](std::size_t k) -> char32_t {
-            if (i + k >= utf8.size())
-                NotUtf8();
-            return static_cast<unsigned char>(utf8[i + k]);
-        };
-        const char32_t lead = byte(0);
+    const auto *at = reinterpret_cast<const unsigned char *>(utf8.data());
+    const auto *end = at + utf8.size();
+    std::size_t written = 0;
+    while (at < end && written < out.size()) {
+        const unsigned lead = *at;
+        if (lead < 0x80) { // the common case, a byte as it is
+            out[written++] = char(lead);
+            ++at;
+            continue;
+        }
+        const auto follows = [&](std::ptrdiff_t k) { return end - at > k && (at[k] & 0xC0) == 0x80; };
         char32_t cp;
-        std::size_t length;
-        if (lead < 0x80) {
-            cp = lead;
-            length = 1;
-        } else if (lead >= 0xC2 && lead < 0xE0) {
-            cp = (lead & 0x1F) << 6;
-            length = 2;
-        } else if (lead >= 0xE0 && lead < 0xF0) {
-            cp = (lead & 0x0F) << 12;
-            length = 3;
-        } else {
+        if (lead >= 0xC2 && lead < 0xE0 && follows(1)) {
+            cp = char32_t((lead & 0x1F) << 6 | (at[1] & 0x3F));
+            at += 2;
+        } else if (lead >= 0xE0 && lead < 0xF0 && follows(1) && follows(2)) {
+            cp = char32_t((lead & 0x0F) << 12 | (at[1] & 0x3F) << 6 | (at[2] & 0x3F));
+            at += 3;
+        } else if (lead >= 0xF0 && lead < 0xF5) {
             // Four-byte characters lie far outside the code page.
             throw std::runtime_error("text has no Windows-1251 form");
+        } else {
+            NotUtf8();
         }
-        for (std::size_t k = 1; k < length; ++k) {
-            const char32_t next = byte(k);
-            if ((next & 0xC0) != 0x80)
-                NotUtf8();
-            cp |= (next & 0x3F) << (6 * (length - 1 - k));
-        }
-        out += Byte(cp);
-        i += length;
+        out[written++] = Byte(cp);
     }
+    return written;
+}
+
+std::string Utf8ToCp1251(std::string_view utf8)
+{
+    // Never longer than its UTF-8 form.
+    std::string out(utf8.size(), '\0');
+    out.resize(Utf8ToCp1251(utf8, std::span<char>(out.data(), out.size())));
     return out;
 }
