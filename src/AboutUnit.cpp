@@ -1,6 +1,8 @@
 // The About dialog's layout and handlers.
 #include "AboutUnit.h"
 
+#include "window_look.h"
+
 #include "about_addresses.h"
 #include "application_errors.h"
 #include "layout_helpers.h"
@@ -100,6 +102,8 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(617, 250);
+    // The layout's navy and blue texts were drawn for the button face.
+    setPalette(LayoutPalette());
 }
 
 void TAboutForm::setVisible(bool visible)

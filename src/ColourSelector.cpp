@@ -69,13 +69,36 @@ void ColourSelector::showPopup()
         view()->installEventFilter(this);
     }
     PickedInList = -1;
+    // The field keeps its highlight while the list is open, as the list's
+    // typing goes on from it; taking the focus would otherwise clear it.
+    QLineEdit *field = lineEdit();
+    const int start = field->selectionStart(), length = field->selectionLength();
+    const int cursor = field->cursorPosition();
     QComboBox::showPopup();
+    if (start >= 0 && length > 0 && !field->hasSelectedText()) {
+        if (cursor == start)
+            field->setSelection(start + length, -length);
+        else
+            field->setSelection(start, length);
+    }
 }
 
 bool ColourSelector::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != view())
         return QComboBox::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress && TypesIntoField(static_cast<QKeyEvent *>(event))) {
+        // Typing with the list open goes to the field, with its completion
+        // and changes as when the list is closed; the list follows the field.
+        keyPressEvent(static_cast<QKeyEvent *>(event));
+        const QModelIndex entry = currentIndex() >= 0 ? model()->index(currentIndex(), modelColumn()) : QModelIndex();
+        if (entry.isValid())
+            view()->setCurrentIndex(entry);
+        else
+            view()->selectionModel()->clear();
+        PickedInList = currentIndex();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && MovesInList(static_cast<QKeyEvent *>(event))) {
         // The list moves its current entry as usual; that entry is then picked
         // at once, with the list left open.
@@ -104,6 +127,16 @@ bool ColourSelector::MovesInList(const QKeyEvent *event)
     default:
         return false;
     }
+}
+
+bool ColourSelector::TypesIntoField(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    if (event->key() == Qt::Key_Backspace)
+        return true;
+    const QString typed = event->text();
+    return typed.size() == 1 && typed.front().isPrint();
 }
 
 void ColourSelector::PickFromOpenList(int row)

@@ -9,8 +9,9 @@
 // highlighted rest; Change() fires only when the selection changed. Typing
 // that matches no entry, Backspace, Delete, cut and paste leave no entry
 // selected and fire Change(). Enter never adds an entry. In the open list the
-// keys that move its current entry pick that entry at once; the mouse only
-// picks with a click.
+// keys that move its current entry pick that entry at once, typing and
+// Backspace go to the field as above and the list's entry follows it; the
+// mouse only picks with a click.
 #pragma once
 
 #include <QComboBox>
@@ -47,6 +48,7 @@ private:
     void OnUserEdit();
     void OnPicked(int index);
     static bool MovesInList(const QKeyEvent *event);
+    static bool TypesIntoField(const QKeyEvent *event);
     void PickFromOpenList(int row);
 
     bool SelfEdit = false;

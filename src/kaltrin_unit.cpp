@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QToolTip>
+#include <QAccessible>
 
 
 TForm1 *Form1 = nullptr;
@@ -85,6 +87,7 @@ void TForm1::go()
 
 void TForm1::vivod()
 {
+    const QString previous = mm1->toPlainText();
     mm1->clear();
     // The text ends at its first zero byte; only CR LF starts a new line.
     QByteArray bytes(NominalText.text, NominalText.length);
@@ -97,6 +100,11 @@ void TForm1::vivod()
     }
     mm1->insertPlainText(lines.join(u'\n'));
     mm1->moveCursor(QTextCursor::Start);
+    // A screen reader hears each new result as the result box's new text.
+    if (const QString shown = mm1->toPlainText(); shown != previous) {
+        QAccessibleTextUpdateEvent update(mm1, 0, previous, shown);
+        QAccessible::updateAccessibility(&update);
+    }
 }
 
 void TForm1::rb1Click() { SwitchMode(BandMode::Four); }
@@ -170,6 +178,16 @@ void TForm1::UpdateBandButtonFocus()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Image1 && event->type() == QEvent::ToolTip) {
+        const QPoint at = static_cast<QHelpEvent *>(event)->pos();
+        for (QLabel *slot : BandSlots()) {
+            if (slot->isVisible() && slot->geometry().contains(Image1->mapTo(Panel3, at))) {
+                QToolTip::hideText();
+                event->ignore();
+                return true;
+            }
+        }
+    }
     // The arrow keys move among the band-count buttons, round from the last
     // to the first and back, checking the button they move to.
     if (event->type() == QEvent::KeyPress) {

@@ -8,10 +8,12 @@
 #include "kaltrin_error.h"
 #include "layout_helpers.h"
 #include "window_fonts.h"
+#include "window_look.h"
 
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -74,6 +76,7 @@ void TForm1::BuildLayout()
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(PixelFont(SansFace, 11));
+    setPalette(LayoutPalette());
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
@@ -89,6 +92,7 @@ void TForm1::BuildLayout()
     rb2 = MakeBandButton(Panel1, "rb2", {288, 32, 57, 17}, u"Пять");
     rb3 = MakeBandButton(Panel1, "rb3", {560, 32, 65, 17}, u"Шесть");
     rb1->setChecked(true);
+    MarkAsGroup(Panel1, Label1->text());
 
     Panel2 = MakePanel(client, "Panel2", {0, 57, 632, 88});
     Label3 = MakeLabel(Panel2, "Label3", {272, 8}, u"Цвета полос", captionFont, {82, 16});
@@ -117,7 +121,12 @@ void TForm1::BuildLayout()
         place.selector = Make<ColourSelector>(Panel2, place.name, {place.left, 56, 97, 21});
         place.selector->SetList(place.list);
         place.selector->SetFieldText(PromptText.toString());
+        // Each caption names its selector for a screen reader, as its buddy
+        // (the labelled-by relation) and by name, on the field too, which is
+        // what takes the focus.
+        place.caption->setBuddy(place.selector);
         place.selector->setAccessibleName(place.caption->text());
+        place.selector->lineEdit()->setAccessibleName(place.caption->text());
     }
     cb5->setEnabled(false);
     cb6->setEnabled(false);
@@ -128,6 +137,9 @@ void TForm1::BuildLayout()
     Guarded([this] { Image1->setPixmap(ResistorPicture()); });
     Image1->resize(Image1->pixmap().isNull() ? QSize(471, 103) : Image1->pixmap().size());
     Image1->setToolTip(QStringLiteral("Вот так он выглядит"));
+    Image1->setAccessibleName(QStringLiteral("Резистор с выбранными полосами"));
+    // The hint is the picture's; the band slots lying over it have none.
+    Image1->installEventFilter(this);
     // The slots are made after the picture, so they lie over it.
     clLine1 = MakeBandSlot(Panel3, "clLine1", {224, 27, 13, 62});
     clLine2 = MakeBandSlot(Panel3, "clLine2", {264, 35, 16, 46});

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMenuBar>
 #include <QWindow>
 
@@ -253,6 +255,33 @@ TEST_F(AboutTest, InformationCommandOpensTheWorkingDirectorysDocument)
     EXPECT_EQ(opener.opened[0].toLocalFile(), expected.toLocalFile());
     EXPECT_EQ(opener.opened[1], opener.opened[0]);
     EXPECT_TRUE(watcher.boxes.empty());
+}
+
+// With no program to open a target (no xdg-open on the PATH), every click
+// that opens something says so in the error box, naming the target.
+TEST_F(MainWindowTest, ATargetThatCannotBeOpenedIsReportedInTheErrorBox)
+{
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir nothing;
+    qputenv("PATH", QFile::encodeName(nothing.path()));
+    ErrorBoxWatcher watcher;
+    QTest::mouseClick(form->MainMenu1, Qt::LeftButton, {}, form->MainMenu1->actionGeometry(form->N1).center());
+    TAboutForm about(form.get());
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    QTest::mouseClick(about.Label1, Qt::LeftButton);
+    QTest::mouseClick(about.Label4, Qt::LeftButton);
+    about.close();
+    qputenv("PATH", path);
+    const QString document = QDir(folder.path()).absoluteFilePath(QStringLiteral("Kaltrin.doc"));
+    ASSERT_EQ(watcher.boxes.size(), 3u);
+    EXPECT_EQ(watcher.boxes[0].text,
+              QStringLiteral("Не удалось открыть «%1»: нет программы, которая его откроет.").arg(document));
+    EXPECT_EQ(watcher.boxes[1].text, QStringLiteral("Не удалось открыть «http://" KALTRIN_PICTURES_SITE
+                                                    "»: нет программы, которая его откроет."));
+    EXPECT_EQ(watcher.boxes[2].text, QStringLiteral("Не удалось открыть «mailto:" KALTRIN_AUTHOR_MAIL
+                                                    "»: нет программы, которая его откроет."));
+    EXPECT_EQ(watcher.boxes[0].icon, QMessageBox::Critical);
 }
 
 } // namespace

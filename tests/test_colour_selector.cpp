@@ -226,6 +226,47 @@ TEST_F(SelectorTest, KeysInTheOpenListPickAtOnce)
     EXPECT_EQ(spy->count(), changes);
 }
 
+// With the list open, typing and Backspace go to the field with its
+// completion and changes, and the list's entry follows the field.
+TEST_F(SelectorTest, TypingInTheOpenListGoesToTheField)
+{
+    TabIn();
+    QTest::keyClick(selector, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView *list = selector->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    TypeText(list, QStringLiteral("к"));
+    EXPECT_EQ(field()->text(), QStringLiteral("коричневый")); // as typed, then the entry's rest
+    EXPECT_EQ(field()->selectedText(), QStringLiteral("оричневый"));
+    EXPECT_EQ(selector->SelectedText(), QStringLiteral("Коричневый"));
+    EXPECT_EQ(list->currentIndex().row(), 0);
+    EXPECT_EQ(spy->count(), 1);
+    TypeText(list, QStringLiteral("р"));
+    EXPECT_EQ(field()->text(), QStringLiteral("красный"));
+    EXPECT_EQ(selector->SelectedText(), QStringLiteral("Красный"));
+    EXPECT_EQ(list->currentIndex().row(), 1);
+    EXPECT_EQ(spy->count(), 2);
+    EXPECT_TRUE(list->isVisible());
+
+    // Backspace takes the highlight away and selects nothing; the list
+    // follows.
+    QTest::keyClick(list, Qt::Key_Backspace);
+    EXPECT_EQ(field()->text(), QStringLiteral("кр"));
+    EXPECT_EQ(selector->SelectedText(), QString());
+    EXPECT_FALSE(list->selectionModel()->hasSelection());
+    EXPECT_EQ(spy->count(), 3);
+
+    // Typing that matches nothing stands in the field as typed.
+    TypeText(list, QStringLiteral("x"));
+    EXPECT_EQ(field()->text(), QStringLiteral("крx"));
+    EXPECT_EQ(spy->count(), 4);
+
+    // Escape closes the list and changes nothing more.
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
+    EXPECT_EQ(field()->text(), QStringLiteral("крx"));
+    EXPECT_EQ(spy->count(), 4);
+}
+
 TEST_F(SelectorTest, MousePickShowsTheEntry)
 {
     PickWithMouse(selector, QStringLiteral("Фиолетовый"));

@@ -258,6 +258,8 @@ open_list)
     slot_x=$(client_x 230) slot_y=$(client_y 202) # slot 1: picture pixel 6,30
     list_x=$(client_x 50) list_y=$(client_y 180)  # below cb1, where its list opens
     closed=$(pixel "$list_x" "$list_y")
+    no_band3=$(pixel "$(client_x 302)" "$(client_y 210)")
+    closed3=$(pixel "$(client_x 256)" "$list_y")  # below cb3, where its list opens
     type_keys Tab alt+Down
     wait_for pixel_is_not "$list_x" "$list_y" "$closed" || fail "the list did not open"
     xdotool key Down
@@ -268,7 +270,28 @@ open_list)
     xdotool key Escape
     wait_for pixel_is "$list_x" "$list_y" "$closed" || fail "Escape left the list open"
     pixel_is "$slot_x" "$slot_y" "$(band_colour b_red.bmp 6 30)" || fail "Escape undid the pick"
-    type_keys Tab Tab Tab Tab
+    # Typing with the list open goes to the field: it completes and picks,
+    # and the list's highlight follows to the entry (row 7, «Жёлтый», of the
+    # third selector's list, which covers the band slots while open);
+    # Backspace takes the pick away again. The third selector, next in Tab
+    # order, comes with its prompt highlighted.
+    slot3_x=$(client_x 302) slot3_y=$(client_y 210) list3_x=$(client_x 256)
+    yellow_row() { area_has 60 5 "$(client_x 222)" "$(client_y 216)" "$highlight"; }
+    xdotool key Tab alt+Down
+    wait_for pixel_is_not "$list3_x" "$list_y" "$closed3" || fail "the third list did not open"
+    type_keys ж
+    wait_for yellow_row || fail "the open list did not follow what was typed"
+    xdotool key Escape
+    wait_for pixel_is "$list3_x" "$list_y" "$closed3" || fail "Escape left the list open"
+    wait_for pixel_is "$slot3_x" "$slot3_y" "$(band_colour b_yellow.bmp 6 30)" || fail "typing in the open list picked nothing"
+    xdotool key alt+Down
+    wait_for yellow_row || fail "the list did not open on the pick"
+    xdotool key BackSpace
+    wait_for eval '! yellow_row' || fail "Backspace in the open list left the list's entry"
+    xdotool key Escape
+    wait_for pixel_is "$list3_x" "$list_y" "$closed3" || fail "Escape left the list open"
+    wait_for pixel_is "$slot3_x" "$slot3_y" "$no_band3" || fail "Backspace in the open list left the pick"
+    type_keys Tab Tab Tab
     expect_copied "Не выбран цвет второй полосы"
     ;;
 broken_picture | fifo_picture)

@@ -1,0 +1,80 @@
+// What assistive technology learns of the main window, through Qt's
+// accessibility interfaces as a screen reader's bridge asks for it: every
+// control's name and role, the labelled-by relation from each column caption
+// to its selector and the band-count group. (That a new result is announced
+// needs a listening screen reader, which the offscreen platform has not: the
+// X server suite hears it through AT-SPI.)
+#include "main_window_fixture.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <vector>
+
+namespace {
+
+struct Control {
+    const char *object;
+    const char *name;
+    QAccessible::Role role;
+    const char *labelledBy; // the caption naming it, or nullptr
+};
+
+void PrintTo(const Control &c, std::ostream *os) { *os << c.object; }
+
+class Accessible : public MainWindowTest, public ::testing::WithParamInterface<Control> {};
+
+TEST_P(Accessible, HasItsNameRoleAndCaption)
+{
+    const Control &c = GetParam();
+    auto *widget = form->findChild<QWidget *>(QString::fromLatin1(c.object));
+    ASSERT_NE(widget, nullptr);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), c.role);
+    // Qt names a combo box on Linux by its text, as the desktop's screen
+    // readers expect, and leaves its name to the caption that labels it.
+    if (c.role != QAccessible::ComboBox) {
+        EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), c.name);
+    }
+    if (c.labelledBy != nullptr) {
+        std::vector<std::string> labels, names;
+        for (const auto &[other, relation] : iface->relations(QAccessible::Label)) {
+            labels.push_back(other->object()->objectName().toStdString());
+            names.push_back(other->text(QAccessible::Name).toStdString());
+        }
+        EXPECT_EQ(labels, std::vector<std::string>{c.labelledBy});
+        EXPECT_EQ(names, std::vector<std::string>{c.name});
+    }
+    // The field inside a selector, which takes the focus, is named alike.
+    if (auto *selector = qobject_cast<ColourSelector *>(widget)) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(selector->lineEdit())->text(QAccessible::Name).toStdString(),
+                  c.name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, Accessible, ::testing::Values(
+    Control{"cb1", "Первая полоса", QAccessible::ComboBox, "Label4"},
+    Control{"cb2", "Вторая полоса", QAccessible::ComboBox, "Label5"},
+    Control{"cb3", "Третья полоса", QAccessible::ComboBox, "Label6"},
+    Control{"cb4", "Четвёртая полоса", QAccessible::ComboBox, "Label7"},
+    Control{"cb5", "Пятая полоса", QAccessible::ComboBox, "Label8"},
+    Control{"cb6", "Шестая полоса", QAccessible::ComboBox, "Label9"},
+    Control{"rb1", "Четыре", QAccessible::RadioButton, nullptr},
+    Control{"rb2", "Пять", QAccessible::RadioButton, nullptr},
+    Control{"rb3", "Шесть", QAccessible::RadioButton, nullptr},
+    Control{"Panel1", "Количество цветных полос", QAccessible::Grouping, nullptr},
+    Control{"Image1", "Резистор с выбранными полосами", QAccessible::Graphic, nullptr},
+    Control{"mm1", "Результат", QAccessible::EditableText, nullptr}),
+    [](const auto &info) { return std::string(info.param.object); });
+
+TEST_F(MainWindowTest, TheBandCountButtonsAreInTheirGroup)
+{
+    QAccessibleInterface *group = QAccessible::queryAccessibleInterface(form->Panel1);
+    for (QRadioButton *button : {form->rb1, form->rb2, form->rb3})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->parent(), group) << button->objectName().toStdString();
+}
+
+} // namespace
