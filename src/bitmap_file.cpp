@@ -20,10 +20,11 @@ namespace {
 constexpr std::size_t FileHeaderSize = 14;
 constexpr std::uint32_t CoreHeaderSize = 12; // the old OS/2 header: 16-bit sizes
 enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
-// Far above any band picture, and small enough that a few bytes announcing a
-// huge compressed image cannot make the program hold gigabytes.
-constexpr std::int64_t MaxSide = 2048;
-constexpr std::uint64_t MaxPictureBytes = 64ULL << 20;
+// Far above any band picture (16 x 62), and small enough that twelve
+// pictures at the cap, a few bytes each when compressed, hold a few MiB
+// decoded (256 x 256 x 4 bytes each) rather than hundreds.
+constexpr std::int64_t MaxSide = 256;
+constexpr std::uint64_t MaxPictureBytes = 1ULL << 20;
 // The headers with the largest masks and palette they can announce.
 constexpr std::uint64_t MaxHeadersSize = FileHeaderSize + 124 + 12 + 256 * 4;
 

@@ -15,7 +15,7 @@ enum class BitmapHeaderCheck {
 };
 
 // Looks at the file and info headers only; allocates nothing for the image.
-// Pictures wider or taller than 2048 pixels, or of more than 64 MiB, are
+// Pictures wider or taller than 256 pixels, or of more than 1 MiB, are
 // not valid.
 BitmapHeaderCheck CheckBitmapHeaders(QByteArrayView data);
 

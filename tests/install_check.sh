@@ -42,6 +42,12 @@ done
 [ "$("$prefix/bin/kaltrin-code" encode 4k7 | head -n 1)" = "Жёлтый Фиолетовый Красный Золотистый" ] ||
     fail "kaltrin-code"
 
+# Without a display the launcher says so in Russian and ends with status 1.
+status=0
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/kaltrin" 2>&1 >/dev/null) || status=$?
+[ "$status" -eq 1 ] || fail "launcher without a display ended with $status"
+[[ $message == "kaltrin: нет графического дисплея"* ]] || fail "launcher without a display said '$message'"
+
 # Started from elsewhere, the program runs in the data folder with the
 # installed library.
 cd /

@@ -62,6 +62,33 @@ QByteArray SquareAnnounced(quint32 side)
     return Patched(b, 22, Le32(side)) + QByteArray(100, '\x7F');
 }
 
+// An 8-bit RLE picture of `side` x `side` pixels of one colour, whole: a
+// few bytes a row.
+QByteArray RleSquare(quint32 side)
+{
+    QByteArray runs;
+    for (quint32 row = 0; row < side; ++row) {
+        for (quint32 left = side; left > 0;) {
+            const quint32 n = std::min<quint32>(left, 255);
+            runs += char(n);
+            runs += '\x01';
+            left -= n;
+        }
+        runs += QByteArray("\x00\x00", 2); // end of the row
+    }
+    runs += QByteArray("\x00\x01", 2); // end of the picture
+    QByteArray b = Bmp8Palette().left(54 + 3 * 4);
+    b = Patched(b, 18, Le32(side));
+    b = Patched(b, 22, Le32(side));
+    b = Patched(b, 28, Le16(8));
+    b = Patched(b, 30, Le32(1)); // RLE8
+    b = Patched(b, 34, Le32(quint32(runs.size())));
+    b = Patched(b, 46, Le32(3));  // colours used
+    b = Patched(b, 10, Le32(66)); // pixels right after the palette
+    b = Patched(b, 2, Le32(quint32(66 + runs.size())));
+    return b + runs;
+}
+
 // A 1 KB 8-bit RLE picture that announces 5600 x 5600 pixels: decoded it
 // would take 125 MB.
 QByteArray RleBomb()
@@ -134,7 +161,10 @@ INSTANTIATE_TEST_SUITE_P(Files, PictureFile, ::testing::Values(
     FileCase{"info_header_cut", [] { return Bmp24().left(40); }, Outcome::StreamRead, {}},
     FileCase{"pixels_cut_short", [] { return Bmp24().chopped(10); }, Outcome::StreamRead, {}},
     FileCase{"palette_cut_short", [] { return Bmp8Palette().left(60); }, Outcome::StreamRead, {}},
-    FileCase{"large_image_small_file", [] { return SquareAnnounced(2000); }, Outcome::StreamRead, {}},
+    FileCase{"large_image_small_file", [] { return SquareAnnounced(200); }, Outcome::StreamRead, {}},
+    FileCase{"rle_at_the_size_cap", [] { return RleSquare(256); }, Outcome::Picture, QSize(256, 256)},
+    FileCase{"rle_past_the_size_cap", [] { return RleSquare(257); }, Outcome::NotValid, {}},
+    FileCase{"past_the_size_cap", [] { return SquareAnnounced(257); }, Outcome::NotValid, {}},
     FileCase{"wider_than_any_band_picture", [] { return SquareAnnounced(60000); }, Outcome::NotValid, {}},
     FileCase{"rle_bomb", RleBomb, Outcome::NotValid, {}},
     FileCase{"wrong_magic", [] { return Patched(Bmp24(), 0, "MB"); }, Outcome::NotValid, {}},
@@ -240,6 +270,28 @@ TEST(LoadColorBitmaps, LoadsAllTwelve)
     EXPECT_TRUE(bitmaps[0].isNull());
     for (int i = 1; i <= 12; ++i)
         EXPECT_EQ(bitmaps[i].size(), QSize(16, 62)) << i;
+}
+
+// Twelve pictures at the size cap, each a couple of kilobytes as RLE, load
+// and together hold a few MiB, not hundreds.
+TEST(LoadColorBitmaps, TwelvePicturesAtTheCapStayWithinTheirBudget)
+{
+    ScopedWorkingFolder folder;
+    folder.copyBandPictures();
+    for (const char *file : ColorPictureFiles) {
+        if (file != nullptr)
+            folder.write(QString::fromUtf8(file), RleSquare(256));
+    }
+    ColourBitmapArray bitmaps;
+    EXPECT_EQ(LoadAll(bitmaps), QString());
+    qint64 held = 0;
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_EQ(bitmaps[i].size(), QSize(256, 256)) << i;
+        held += qint64(bitmaps[i].width()) * bitmaps[i].height() * 4;
+    }
+    EXPECT_LE(held, qint64(64) << 20);
+    folder.write(QStringLiteral("color lines/b_white.bmp"), RleSquare(257));
+    EXPECT_EQ(LoadAll(bitmaps), QStringLiteral("Bitmap image is not valid"));
 }
 
 TEST(LoadColorBitmaps, StopsAtTheFirstFailingFile)

@@ -227,7 +227,30 @@ type_keys() {
     done
 }
 
+# The most memory the process has held, in KiB.
+peak_kib() { sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$1/status"; }
+
 case $scenario in
+pictures_at_cap)
+    # Twelve band pictures at the loader's size cap, a few KB each as RLE,
+    # cost the program no more than a few MiB over its ordinary start.
+    start_program
+    main_window
+    normal=$(peak_kib "$app")
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+    app=
+    wait_for window_gone Kaltrin 632 || fail "the program did not end"
+    for picture in "$work/run/color lines"/*.bmp; do
+        convert -size 256x256 xc:'#D41C1C' -type Palette -compress RLE "BMP3:$picture" || fail "no picture made"
+    done
+    start_program
+    main_window
+    [ "$(xdotool search --onlyvisible --name '^Kaltrin$' | wc -l)" -eq 1 ] || fail "pictures at the cap were refused"
+    hostile=$(peak_kib "$app")
+    echo "peak memory: ${normal} KiB with the band pictures, ${hostile} KiB with twelve at the cap"
+    [ "$hostile" -le $((normal + 32 * 1024)) ] || fail "twelve pictures at the cap took $((hostile - normal)) KiB more"
+    ;;
 four_bands)
     start_program
     main_window
