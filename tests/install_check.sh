@@ -10,7 +10,9 @@ trap 'rm -rf "$prefix"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EX
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for f in bin/kaltrin bin/kaltrin-code share/man/man1/kaltrin-code.1 share/man/ru/man1/kaltrin-code.1 \
+for f in bin/kaltrin bin/kaltrin-code share/man/man1/kaltrin-code.1.gz share/man/ru/man1/kaltrin-code.1.gz \
+         share/man/man1/kaltrin.1.gz share/man/ru/man1/kaltrin.1.gz share/doc/kaltrin/copyright \
+         share/doc/kaltrin/changelog.gz \
          share/bash-completion/completions/kaltrin-code share/kaltrin/Kaltrin.doc "share/applications/$app_id.desktop" \
          "share/metainfo/$app_id.metainfo.xml" "share/icons/hicolor/48x48/apps/$app_id.png" \
          "share/icons/hicolor/scalable/apps/$app_id.svg"; do
@@ -19,17 +21,23 @@ done
 [ "$(ls "$prefix/share/kaltrin/color lines"/*.bmp | wc -l)" -eq 12 ] || fail "band pictures"
 grep -qx 'Exec=kaltrin' "$prefix/share/applications/$app_id.desktop" || fail "Exec"
 grep -qx "Icon=$app_id" "$prefix/share/applications/$app_id.desktop" || fail "Icon"
+grep -qx "StartupWMClass=Kaltrin" "$prefix/share/applications/$app_id.desktop" || fail "StartupWMClass"
 
 if command -v desktop-file-validate >/dev/null && command -v appstreamcli >/dev/null; then
     desktop-file-validate "$prefix/share/applications/$app_id.desktop"
-    appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
+    # No error, warning or information; the upper-case letters of the id
+    # are the one pedantic note.
+    report=$(appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$app_id.metainfo.xml") ||
+        fail "metainfo: $report"
+    notes=$(grep -E '^[EWIP]: ' <<<"$report" | grep -v 'cid-contains-uppercase-letter' || true)
+    [ -z "$notes" ] || fail "metainfo: $notes"
 else
     echo "desktop-file-validate or appstreamcli missing: validation skipped"
 fi
 
 # The program finds its library through "$ORIGIN" alone, in the build tree
 # and when installed.
-for program in "$build/run/Kaltrin" "$prefix/lib/kaltrin/Kaltrin"; do
+for program in "$build/run/Kaltrin" "$prefix/libexec/kaltrin/Kaltrin"; do
     runpath=$(readelf -d "$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
     [ "$runpath" = '$ORIGIN' ] || fail "run path of $program is '$runpath'"
 done
@@ -54,12 +62,12 @@ cd /
 QT_QPA_PLATFORM=offscreen "$prefix/bin/kaltrin" &
 pid=$!
 for _ in $(seq 100); do
-    [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$(readlink -f "$prefix")/lib/kaltrin/Kaltrin" ] &&
+    [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$(readlink -f "$prefix")/libexec/kaltrin/Kaltrin" ] &&
         grep -q libKaltrin_Library_2 "/proc/$pid/maps" && break
     sleep 0.1
 done
 [ "$(readlink "/proc/$pid/cwd")" = "$(readlink -f "$prefix/share/kaltrin")" ] || fail "working directory"
-grep -q "$(readlink -f "$prefix")/lib/kaltrin/libKaltrin_Library_2.so" "/proc/$pid/maps" || fail "library"
+grep -q "$(readlink -f "$prefix")/libexec/kaltrin/libKaltrin_Library_2.so" "/proc/$pid/maps" || fail "library"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
@@ -71,10 +79,23 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for pkg in libqt6widgets6 libjpeg62-turbo libc6 fonts-liberation2 qt6-translations-l10n; do
     [[ $depends == *"$pkg"* ]] || fail "package does not depend on $pkg"
 done
+[ "$(dpkg-deb -f "$deb" Recommends)" = "xdg-utils" ] || fail "package does not recommend xdg-utils"
+[[ $(dpkg-deb -f "$deb" Maintainer) == *" <"*">" ]] || fail "maintainer is no name and address"
+# lintian: no error and no warning. The one informational tag left is the
+# layout's: the reference document lies in the data folder, where the
+# program opens it from its working directory.
+if command -v lintian >/dev/null; then
+    report=$(lintian --info --tag-display-limit 0 "$deb" 2>&1 | grep -v '^running with root privileges' || true)
+    unexpected=$(grep -E '^[EWI]: ' <<<"$report" |
+                 grep -v '^I: kaltrin: package-contains-documentation-outside-usr-share-doc \[usr/share/kaltrin/Kaltrin.doc\]$' || true)
+    [ -z "$unexpected" ] || fail "lintian: $unexpected"
+else
+    echo "lintian missing: package check skipped"
+fi
 dpkg-deb -c "$deb" > "$prefix/contents"
 grep -q "./usr/bin/kaltrin$" "$prefix/contents" || fail "package has no launcher"
 grep -q "./usr/bin/kaltrin-code$" "$prefix/contents" || fail "package has no kaltrin-code"
-grep -q "./usr/share/man/man1/kaltrin-code.1" "$prefix/contents" || fail "package has no manual page"
-grep -q "./usr/share/man/ru/man1/kaltrin-code.1" "$prefix/contents" || fail "package has no Russian manual page"
+grep -q "./usr/share/man/man1/kaltrin-code.1.gz" "$prefix/contents" || fail "package has no manual page"
+grep -q "./usr/share/man/ru/man1/kaltrin-code.1.gz" "$prefix/contents" || fail "package has no Russian manual page"
 grep -q "./usr/share/bash-completion/completions/kaltrin-code$" "$prefix/contents" || fail "package has no completion"
 echo "install check passed"
