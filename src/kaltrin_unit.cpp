@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QToolTip>
-#include <QAccessible>
 
 
 TForm1 *Form1 = nullptr;
@@ -87,7 +86,6 @@ void TForm1::go()
 
 void TForm1::vivod()
 {
-    const QString previous = mm1->toPlainText();
     mm1->clear();
     // The text ends at its first zero byte; only CR LF starts a new line.
     QByteArray bytes(NominalText.text, NominalText.length);
@@ -100,11 +98,8 @@ void TForm1::vivod()
     }
     mm1->insertPlainText(lines.join(u'\n'));
     mm1->moveCursor(QTextCursor::Start);
-    // A screen reader hears each new result as the result box's new text.
-    if (const QString shown = mm1->toPlainText(); shown != previous) {
-        QAccessibleTextUpdateEvent update(mm1, 0, previous, shown);
-        QAccessible::updateAccessibility(&update);
-    }
+    // A screen reader hears each new result through the result box's own
+    // text-change events.
 }
 
 void TForm1::rb1Click() { SwitchMode(BandMode::Four); }

@@ -231,6 +231,33 @@ type_keys() {
 peak_kib() { sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$1/status"; }
 
 case $scenario in
+screen_reader)
+    # The program on an accessibility bus of its own, read as a screen
+    # reader reads it, through AT-SPI.
+    command -v dbus-daemon >/dev/null && [ -x /usr/libexec/at-spi-bus-launcher ] &&
+        /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+        { echo "dbus-daemon, at-spi2-core or python3-pyatspi missing: skipped"; exit 77; }
+    # The bus and what it starts (the accessibility bus and its registry)
+    # write to a log, not to the test's output, which would stay open.
+    dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid" \
+        >"$work/bus.log" 2>&1 </dev/null || fail "no session bus"
+    bus_pid=$(head -n 1 "$work/bus.pid")
+    trap 'kill "$bus_pid" 2>/dev/null; cleanup' EXIT
+    export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus") QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    start_program
+    main_window
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_check.py" "Не выбран цвет второй полосы" \
+        >"$work/atspi.log" 2>&1 &
+    reader=$!
+    wait_for grep -qs -e '^ready$' -e '^FAIL' "$work/atspi.log" || fail "the screen reader did not start: $(cat "$work/atspi.log")"
+    grep -q '^ready$' "$work/atspi.log" || fail "$(cat "$work/atspi.log")"
+    focus_main
+    type_keys Tab ж
+    status=0
+    wait "$reader" || status=$?
+    [ "$status" -eq 0 ] || fail "screen reader: $(cat "$work/atspi.log")"
+    cat "$work/atspi.log"
+    ;;
 pictures_at_cap)
     # Twelve band pictures at the loader's size cap, a few KB each as RLE,
     # cost the program no more than a few MiB over its ordinary start.

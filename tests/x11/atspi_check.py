@@ -1,0 +1,80 @@
+#!/usr/bin/python3
+# What a screen reader hears from the real program over AT-SPI: each band
+# selector labelled by its column's caption, the band-count buttons in a
+# group named for them, the named resistor picture, and each new result
+# announced as a text change of the result box. Prints "ready" once the
+# tree is checked and it listens; exits 0 when the result box announces the
+# text given as its argument, 1 on a fault, 2 after a minute of silence.
+import os
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+expected_result = sys.argv[1]
+captions = ["Первая полоса", "Вторая полоса", "Третья полоса",
+            "Четвёртая полоса", "Пятая полоса", "Шестая полоса"]
+
+
+def fail(why):
+    print("FAIL: " + why, flush=True)
+    sys.exit(1)
+
+
+def walk(node, depth=0):
+    if node is None or depth > 30:
+        return
+    yield node
+    for i in range(node.childCount):
+        yield from walk(node.getChildAtIndex(i), depth + 1)
+
+
+app = None
+for _ in range(200):
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = next((a for a in desktop if a is not None and a.name == "Kaltrin"), None)
+    if app is not None and any(n.getRole() == pyatspi.ROLE_COMBO_BOX for n in walk(app)):
+        break
+    GLib.usleep(50000)
+if app is None:
+    fail("the program is not on the accessibility bus")
+
+nodes = list(walk(app))
+labelled = []
+for node in nodes:
+    if node.getRole() != pyatspi.ROLE_COMBO_BOX:
+        continue
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            labelled += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+if sorted(labelled) != sorted(captions):
+    fail("selectors labelled by %r" % labelled)
+
+groups = [n for n in nodes if n.name == "Количество цветных полос" and n.getRole() != pyatspi.ROLE_LABEL]
+if not groups:
+    fail("no group named for the band-count buttons")
+buttons = [groups[0].getChildAtIndex(i).name for i in range(groups[0].childCount)
+           if groups[0].getChildAtIndex(i).getRole() == pyatspi.ROLE_RADIO_BUTTON]
+if sorted(buttons) != sorted(["Четыре", "Пять", "Шесть"]):
+    fail("the group holds %r" % buttons)
+if not any(n.name == "Резистор с выбранными полосами" for n in nodes):
+    fail("the resistor picture has no name")
+results = [n for n in nodes if n.name == "Результат" and n.getRole() != pyatspi.ROLE_LABEL]
+if not results:
+    fail("no result box")
+
+
+def on_text(event):
+    if event.source is None or event.source.name != "Результат":
+        return
+    text = event.source.queryText()
+    shown = text.getText(0, text.characterCount)
+    if shown == expected_result:
+        print("announced: " + shown, flush=True)
+        os._exit(0)
+
+
+pyatspi.Registry.registerEventListener(on_text, "object:text-changed")
+GLib.timeout_add_seconds(60, lambda: (print("FAIL: no announcement", flush=True), os._exit(2)))
+print("ready", flush=True)
+pyatspi.Registry.start()
