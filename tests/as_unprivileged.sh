@@ -8,7 +8,18 @@ program=$1 filter=$2
 run=("$program" "--gtest_filter=$filter")
 if [ "$(id -u)" -eq 0 ]; then
     command -v setpriv >/dev/null || { echo "setpriv is not installed: skipped"; exit 77; }
-    run=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp XDG_RUNTIME_DIR= "${run[@]}")
+    # The build tree may lie where only root can go: the program and the
+    # libraries of ours it links are copied to a folder any user can read.
+    copy=$(mktemp -d)
+    trap 'rm -rf "$copy"' EXIT
+    chmod 755 "$copy"
+    cp "$program" "$copy/"
+    ldd "$program" | awk '$2 == "=>" && $3 ~ /^\// {print $3}' | grep -vE '^/(usr/)?lib(64|32|x32)?/' |
+        while read -r library; do cp "$library" "$copy/"; done
+    chmod -R a+rX "$copy"
+    run=(setpriv --reuid=nobody --regid=nogroup --clear-groups
+         env HOME=/tmp XDG_RUNTIME_DIR= LD_LIBRARY_PATH="$copy" "$copy/$(basename "$program")"
+         "--gtest_filter=$filter")
 fi
 output=$("${run[@]}" 2>&1) || { echo "$output"; exit 1; }
 echo "$output"
