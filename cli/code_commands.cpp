@@ -30,14 +30,15 @@ namespace {
 const char Usage[] =
     "использование: kaltrin-code decode ЦВЕТ... | encode [ПАРАМЕТР]... НОМИНАЛ | --help | --version\n";
 
-const char DecodeUsage[] = "использование: kaltrin-code decode [--] ЦВЕТ ЦВЕТ ЦВЕТ ЦВЕТ [ЦВЕТ [ЦВЕТ]]\n";
+const char DecodeUsage[] = "использование: kaltrin-code decode [--] ЦВЕТ... (1, 3, 4, 5 или 6 цветов)\n";
 const char EncodeUsage[] =
-    "использование: kaltrin-code encode [--bands 4|5|6] [--tolerance ПРОЦЕНТ] [--tc PPM] [--] НОМИНАЛ\n";
+    "использование: kaltrin-code encode [--bands 1|3|4|5|6] [--tolerance ПРОЦЕНТ] [--tc PPM] [--] НОМИНАЛ\n";
 
 const char DecodeHelp[] =
-    "Номинал по цветам полос: 4, 5 или 6 цветов, начиная с первой полосы. Выводит номинал\n"
-    "с допуском (и ТКС шести полос), диапазон допуска, наименьший ряд E, в который входит\n"
-    "номинал, и чтение с другого конца, если и оно даёт допустимый код.\n"
+    "Номинал по цветам полос: 3, 4, 5 или 6 цветов, начиная с первой полосы, или один\n"
+    "чёрный (перемычка, 0 Ом). Выводит номинал с допуском (у трёх полос ±20%, у шести и ТКС),\n"
+    "диапазон допуска, наименьший ряд E, в который входит номинал, и чтение с другого\n"
+    "конца, если и оно даёт допустимый код.\n"
     "\n"
     "Цвета: русские названия, как в списках программы (в любом регистре, «е» вместо «ё»),\n"
     "обиходные (синий, золотой, серебряный), английские, или однозначное начало названия\n"
@@ -49,12 +50,12 @@ const char EncodeHelp[] =
     "Цвета полос по номиналу. Номинал пишется как обычно: 4700, 4.7k, 4,7 кОм, 4K7, R47,\n"
     "1M0, 1e3, .47, 4 700; единица (Ом, ohm, Ω) не обязательна. Запятая — десятичный знак:\n"
     "4,700 — это 4,7 Ом. Цветной код пишет номиналы от 0,1 Ом до 999 ГОм с точностью\n"
-    "не выше 0,01 Ом; нулевое сопротивление он не пишет.\n"
+    "не выше 0,01 Ом; 0 Ом — одна чёрная полоса (перемычка).\n"
     "\n"
-    "  --bands N          4, 5 или 6 (по умолчанию 4, если хватает двух цифр, иначе 5;\n"
-    "                     6, если задан --tc)\n"
-    "  --tolerance P      допуск в процентах: 10, 5, 2, 1, 0,5, 0,25, 0,1, 0,05\n"
-    "                     (по умолчанию 5 для четырёх полос, 1 для пяти и шести)\n"
+    "  --bands N          1 (только 0 Ом), 3, 4, 5 или 6 (по умолчанию 4, если хватает двух\n"
+    "                     цифр, иначе 5; 3 при --tolerance 20; 6, если задан --tc)\n"
+    "  --tolerance P      допуск в процентах: 20 (три полосы), 10, 5, 2, 1, 0,5, 0,25, 0,1,\n"
+    "                     0,05 (по умолчанию 5 для четырёх полос, 1 для пяти и шести)\n"
     "  --tc PPM           ТКС шести полос, целое число ppm/°C: 100, 50, 25, 15, 10, 5, 1\n"
     "                     (по умолчанию 100)\n"
     "  -h, --help         эта справка\n"
@@ -160,9 +161,12 @@ std::string Names(std::span<const int> colours)
     return out;
 }
 
-// The reading's text, its range and its series, a line each.
+// The reading's text, its range and its series, a line each; a zero-ohm
+// link has neither range nor series.
 std::string Details(const kaltrin::Reading &reading)
 {
+    if (reading.hundredths == 0)
+        return kaltrin::ReadingText(reading) + "\n";
     std::string out = kaltrin::ReadingText(reading) + "\n" + kaltrin::RangeText(reading) + "\n";
     if (const auto series = kaltrin::SmallestSeries(reading.hundredths))
         out += std::string("ряд ") + kaltrin::SeriesName(*series) + "\n";
@@ -183,8 +187,8 @@ CommandResult Decode(const std::vector<std::string> &args)
     if (!line.options.empty())
         return {std::string(DecodeUsage) + "\n" + DecodeHelp, "", 0};
     const auto &names = line.operands;
-    if (names.size() < 4 || names.size() > 6)
-        return UsageError("decode: нужно 4, 5 или 6 цветов, а задано " + std::to_string(names.size()),
+    if (kaltrin::RolesOf(int(std::min<std::size_t>(names.size(), 7))).empty())
+        return UsageError("decode: нужно 1, 3, 4, 5 или 6 цветов, а задано " + std::to_string(names.size()),
                           DecodeUsage);
     std::vector<int> colours;
     for (const std::string &name : names) {
@@ -207,7 +211,7 @@ CommandResult Decode(const std::vector<std::string> &args)
 
     CommandResult result;
     result.out = first ? Details(*first) : kaltrin::FaultText(std::get<kaltrin::Fault>(forward)) + "\n";
-    if (other) {
+    if (other && colours.size() > 1) {
         result.out += "\nс другого конца (" + Names(reversed) + "):\n" + Details(*other);
         const bool firstStandard = first && kaltrin::SmallestSeries(first->hundredths);
         const bool otherStandard = bool(kaltrin::SmallestSeries(other->hundredths));
@@ -238,7 +242,7 @@ std::string ValueErrorText(kaltrin::ValueError error, const std::string &typed)
 bool Writes(kaltrin::EncodeRequest request, int bands)
 {
     request.bands = bands;
-    request.tolerance = bands == 4 ? 500 : 100;
+    request.tolerance = bands == 3 ? kaltrin::NoBandTolerance : bands == 4 ? 500 : 100;
     request.tempCoef = 100;
     return std::holds_alternative<std::vector<int>>(kaltrin::Encode(request));
 }
@@ -275,8 +279,8 @@ CommandResult Encode(const std::vector<std::string> &args)
             return {std::string(EncodeUsage) + "\n" + EncodeHelp, "", 0};
         case BandsOption:
             bands = kaltrin::ParseWholeNumber(given, 1);
-            if (!bands || *bands < 4 || *bands > 6)
-                return UsageError("encode: у --bands бывает 4, 5 или 6, а не " + Quoted(given), EncodeUsage);
+            if (!bands || kaltrin::RolesOf(*bands).empty())
+                return UsageError("encode: у --bands бывает 1, 3, 4, 5 или 6, а не " + Quoted(given), EncodeUsage);
             break;
         case ToleranceOption:
             if (!(tolerance = kaltrin::ParsePercent(given)))
@@ -302,13 +306,17 @@ CommandResult Encode(const std::vector<std::string> &args)
     if (const auto *error = std::get_if<kaltrin::ValueError>(&read))
         return Failure(ValueErrorText(*error, typed));
     const std::uint64_t value = std::get<std::uint64_t>(read);
-    if (value == 0)
-        return Failure("нулевое сопротивление цветным кодом не записывается");
+    if (value == 0 && bands && *bands != 1)
+        return Failure("0 Ом пишется одной чёрной полосой (перемычка), а не " + std::to_string(*bands) +
+                       " полосами: задайте --bands 1 или не задавайте --bands");
 
     const bool bandsGiven = bands || tempCoef;
-    const int count = bands ? *bands : tempCoef ? 6 : kaltrin::DefaultBands(value);
-    const kaltrin::EncodeRequest request{value, count, tolerance.value_or(count == 4 ? 500 : 100),
-                                         tempCoef.value_or(100)};
+    int count = bands ? *bands : tempCoef ? 6 : kaltrin::DefaultBands(value);
+    // ±20% is the tolerance of three bands, which have no tolerance band.
+    if (!bandsGiven && tolerance == kaltrin::NoBandTolerance && count == 4)
+        count = 3;
+    const int defaultTolerance = count == 3 ? kaltrin::NoBandTolerance : count == 4 ? 500 : 100;
+    const kaltrin::EncodeRequest request{value, count, tolerance.value_or(defaultTolerance), tempCoef.value_or(100)};
     const auto encoded = kaltrin::Encode(request);
     if (const auto *error = std::get_if<kaltrin::EncodeError>(&encoded))
         return Failure(EncodeFailureText(*error, request, bandsGiven));

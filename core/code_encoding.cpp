@@ -9,6 +9,12 @@ namespace kaltrin {
 
 namespace {
 
+// The colour of a digit: silver and gold come first, then black (0) to white.
+int ColourOfDigit(int digit)
+{
+    return digit + 2;
+}
+
 // The value as `digits` significant digits times a power of ten (of the
 // hundredths), or nothing when it has more significant digits than that.
 struct Split {
@@ -73,19 +79,28 @@ int SignificantDigits(std::uint64_t hundredths)
 
 int DigitsOf(int bands)
 {
-    return bands == 4 ? 2 : bands == 5 || bands == 6 ? 3 : 0;
+    return bands == 3 || bands == 4 ? 2 : bands == 5 || bands == 6 ? 3 : 0;
 }
 
 int DefaultBands(std::uint64_t hundredths)
 {
-    return std::holds_alternative<int>(ExponentFor(hundredths, 2)) || hundredths == 0 ? 4 : 5;
+    if (hundredths == 0)
+        return 1;
+    return std::holds_alternative<int>(ExponentFor(hundredths, 2)) ? 4 : 5;
 }
 
 std::variant<std::vector<int>, EncodeError> Encode(const EncodeRequest &request)
 {
+    if (request.bands == 1) {
+        if (request.hundredths != 0)
+            return EncodeError::OneBandNotZero;
+        return std::vector<int>{ColourOfDigit(0)};
+    }
     const int digits = DigitsOf(request.bands);
     if (digits == 0)
         return EncodeError::BandCount;
+    if (request.bands == 3 && request.tolerance != NoBandTolerance)
+        return EncodeError::ThreeBandTolerance;
     const auto exponent = ExponentFor(request.hundredths, digits);
     if (const EncodeError *error = std::get_if<EncodeError>(&exponent))
         return *error;
@@ -93,8 +108,10 @@ std::variant<std::vector<int>, EncodeError> Encode(const EncodeRequest &request)
 
     std::vector<int> colours;
     for (char digit : std::to_string(split.significand))
-        colours.push_back(digit - '0' + 2); // Colours: silver, gold, then black (0) to white (9)
+        colours.push_back(ColourOfDigit(digit - '0'));
     colours.push_back(std::get<int>(exponent) + 2);
+    if (request.bands == 3)
+        return colours;
     const auto tolerance = ToleranceColour(request.tolerance);
     if (!tolerance)
         return EncodeError::NoTolerance;
@@ -133,9 +150,13 @@ std::string EncodeErrorText(EncodeError error, const EncodeRequest &request, boo
     const std::string bands = std::to_string(request.bands) + (request.bands == 4 ? " полосы" : " полос");
     switch (error) {
     case EncodeError::BandCount:
-        return "полос может быть 4, 5 или 6";
+        return "полос может быть 1, 3, 4, 5 или 6";
     case EncodeError::Zero:
-        return "нулевое сопротивление цветным кодом не записывается";
+        return "0 Ом пишется одной чёрной полосой (перемычка)";
+    case EncodeError::OneBandNotZero:
+        return "одной полосой пишется только 0 Ом (перемычка)";
+    case EncodeError::ThreeBandTolerance:
+        return "у трёх полос нет полосы допуска: их допуск всегда ±20%";
     case EncodeError::TooManyDigits:
         return value + " требует " + word(genitive, SignificantDigits(request.hundredths)) +
                " значащих цифр, а " + bands + " пишут " + word(accusative, DigitsOf(request.bands));

@@ -11,14 +11,16 @@ namespace kaltrin {
 
 struct EncodeRequest {
     std::uint64_t hundredths; // the value in 0.01 Ω
-    int bands;                // 4, 5 or 6
-    int tolerance;            // hundredths of a percent
+    int bands;                // 1 (zero-ohm link), 3, 4, 5 or 6
+    int tolerance;            // hundredths of a percent; NoBandTolerance for three bands
     int tempCoef;             // ppm/°C, for six bands
 };
 
 enum class EncodeError {
-    BandCount,     // not 4, 5 or 6 bands
-    Zero,          // no colour code writes 0 Ω
+    BandCount,     // not 1, 3, 4, 5 or 6 bands
+    Zero,          // 0 Ω is one black band, not a code of several
+    OneBandNotZero, // one band is the zero-ohm link only
+    ThreeBandTolerance, // three bands have no tolerance band: always ±20%
     TooManyDigits, // more significant digits than the bands hold
     TooFine,       // would need a multiplier below ×0,01
     TooLarge,      // would need a multiplier above ×1 Г
@@ -37,12 +39,12 @@ std::string EncodeErrorText(EncodeError error, const EncodeRequest &request, boo
 // How many significant digits a value has (0 for zero): 4,75 кОм has three.
 int SignificantDigits(std::uint64_t hundredths);
 // How many significant digits a code of this many bands holds: 2 or 3 (0
-// for a count no code has).
+// for the zero-ohm link and for a count no code has).
 int DigitsOf(int bands);
 
-// How many bands a value needs by default: four when two significant
-// digits hold it and the multipliers reach it, else five. Zero gets four;
-// the code writes it with no count.
+// How many bands a value needs by default: one for 0 Ω (the zero-ohm
+// link), four when two significant digits hold it and the multipliers reach
+// it, else five.
 int DefaultBands(std::uint64_t hundredths);
 
 } // namespace kaltrin

@@ -101,13 +101,15 @@ std::variant<Reading, Fault> Decode(std::span<const int> colours)
         if (!Offers(roles[pos], colours[pos]))
             return Fault{int(pos) + 1, colours[pos] == NoColour};
 
+    if (roles.front() == Role::ZeroLink)
+        return Reading{0, 0, 0};
     std::uint64_t significand = 0;
     std::size_t pos = 0;
     for (; roles[pos] == Role::FirstDigit || roles[pos] == Role::Digit; ++pos)
         significand = significand * 10 + std::uint64_t(Colours[std::size_t(colours[pos])].digit);
     // In hundredths of an ohm silver (×0.01) and gold (×0.1) stay whole.
     Reading reading{significand * std::uint64_t(Power10(Colours[std::size_t(colours[pos])].exponent + 2)), 0, 0};
-    reading.tolerance = Colours[std::size_t(colours[++pos])].tolerance;
+    reading.tolerance = ++pos < roles.size() ? Colours[std::size_t(colours[pos])].tolerance : NoBandTolerance;
     if (++pos < roles.size())
         reading.tempCoef = Colours[std::size_t(colours[pos])].tempCoef;
     return reading;
@@ -155,6 +157,10 @@ std::string ReadingText(const Reading &reading)
 
 void AppendReadingText(std::string &out, const Reading &reading)
 {
+    if (reading.hundredths == 0) {
+        out += "0 Ом (перемычка)";
+        return;
+    }
     AppendValue(out, reading.hundredths);
     out += ' ';
     AppendTolerance(out, reading.tolerance);

@@ -13,7 +13,8 @@
 
 namespace kaltrin {
 
-enum class Role { FirstDigit, Digit, Multiplier, Tolerance, TempCoef };
+// ZeroLink is the one band of a zero-ohm link, which only black fills.
+enum class Role { FirstDigit, Digit, Multiplier, Tolerance, TempCoef, ZeroLink };
 
 struct Colour {
     const char *name;       // as the program's lists spell it, UTF-8
@@ -56,10 +57,14 @@ constexpr bool Offers(Role role, int colour)
     case Role::Multiplier: return true;
     case Role::Tolerance: return c.tolerance > 0;
     case Role::TempCoef: return c.tempCoef > 0;
+    case Role::ZeroLink: return c.digit == 0;
     }
     return false;
 }
 
+inline constexpr std::array<Role, 1> ZeroLinkRoles = {Role::ZeroLink};
+// Three bands: two digits and a multiplier, no tolerance band (±20%).
+inline constexpr std::array<Role, 3> ThreeBandRoles = {Role::FirstDigit, Role::Digit, Role::Multiplier};
 inline constexpr std::array<Role, 4> FourBandRoles = {Role::FirstDigit, Role::Digit, Role::Multiplier,
                                                       Role::Tolerance};
 inline constexpr std::array<Role, 5> FiveBandRoles = {Role::FirstDigit, Role::Digit, Role::Digit,
@@ -67,11 +72,14 @@ inline constexpr std::array<Role, 5> FiveBandRoles = {Role::FirstDigit, Role::Di
 inline constexpr std::array<Role, 6> SixBandRoles = {Role::FirstDigit, Role::Digit, Role::Digit,
                                                      Role::Multiplier, Role::Tolerance, Role::TempCoef};
 
-// The roles of the bands of a 4-, 5- or 6-band code, in band order; empty
-// for any other count.
+// The roles of the bands of a code of 1 (the zero-ohm link), 3, 4, 5 or 6
+// bands, in band order; empty for any other count. The program's window
+// reads 4, 5 and 6.
 constexpr std::span<const Role> RolesOf(int bands)
 {
     switch (bands) {
+    case 1: return ZeroLinkRoles;
+    case 3: return ThreeBandRoles;
     case 4: return FourBandRoles;
     case 5: return FiveBandRoles;
     case 6: return SixBandRoles;
@@ -83,9 +91,12 @@ constexpr std::span<const Role> RolesOf(int bands)
 inline constexpr int NoColour = -1;    // nothing chosen
 inline constexpr int NotAColour = -2;  // a name that is none of the twelve
 
+// The tolerance of a code without a tolerance band: ±20%.
+inline constexpr int NoBandTolerance = 2000;
+
 struct Reading {
-    std::uint64_t hundredths; // the nominal value in 0.01 Ω
-    int tolerance;            // hundredths of a percent
+    std::uint64_t hundredths; // the nominal value in 0.01 Ω; 0 for a zero-ohm link
+    int tolerance;            // hundredths of a percent; 0 for a zero-ohm link
     int tempCoef;             // ppm/°C; 0 with fewer than six bands
 };
 
@@ -94,7 +105,7 @@ struct Reading {
 struct Fault {
     int position; // 1-based; 0 for a wrong count
     bool empty;   // nothing chosen, rather than a colour the role lacks
-    bool wrongCount = false; // not 4, 5 or 6 colours
+    bool wrongCount = false; // not 1, 3, 4, 5 or 6 colours
 };
 
 std::variant<Reading, Fault> Decode(std::span<const int> colours);
@@ -104,12 +115,13 @@ std::variant<Reading, Fault> Decode(std::span<const int> colours);
 std::string ValueText(std::uint64_t hundredths);
 // "±5%", "±0,05%".
 std::string ToleranceText(int tolerance);
-// "4,7 кОм ±5%", with ", ТКС ±100 ppm/°C" for six bands.
+// "4,7 кОм ±5%", with ", ТКС ±100 ppm/°C" for six bands; "0 Ом (перемычка)"
+// for a zero-ohm link.
 std::string ReadingText(const Reading &reading);
 // The same, appended to `out` (for a caller that keeps its buffer).
 void AppendReadingText(std::string &out, const Reading &reading);
 // "Не выбран цвет второй полосы", "Недопустимый цвет шестой полосы",
-// "Цветов полос должно быть 4, 5 или 6".
+// "Цветов полос должно быть 4, 5 или 6" (the window's counts).
 std::string FaultText(const Fault &fault);
 // The text for a call that names no band count, or more than one.
 std::string NoBandCountText();

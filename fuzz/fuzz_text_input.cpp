@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const auto encoded = kaltrin::Encode(request);
             if (const auto *colours = std::get_if<std::vector<int>>(&encoded)) {
                 const auto reading = kaltrin::Decode(*colours);
-                if (*value == 0 || count != bands || !std::holds_alternative<kaltrin::Reading>(reading) ||
+                if (count != bands || !std::holds_alternative<kaltrin::Reading>(reading) ||
                     std::get<kaltrin::Reading>(reading).hundredths != *value)
                     std::abort();
             } else if (!kaltrin::IsUtf8(kaltrin::EncodeErrorText(std::get<kaltrin::EncodeError>(encoded), request))) {
@@ -48,10 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         colours.push_back(int(static_cast<signed char>(data[i])) % 14);
     const auto reading = kaltrin::Decode(colours);
     if (const auto *fault = std::get_if<kaltrin::Fault>(&reading)) {
-        if (fault->wrongCount != (colours.size() < 4 || colours.size() > 6))
+        if (fault->wrongCount != kaltrin::RolesOf(int(colours.size())).empty())
             std::abort();
         (void)kaltrin::FaultText(*fault);
-    } else if (colours.size() < 4 || colours.size() > 6) {
+    } else if (kaltrin::RolesOf(int(colours.size())).empty()) {
         std::abort();
     }
     return 0;

@@ -62,6 +62,7 @@ constexpr std::span<const QStringView> ListOf(kaltrin::Role role)
     case kaltrin::Role::Multiplier: return MultiplierColors;
     case kaltrin::Role::Tolerance: return ToleranceColors;
     case kaltrin::Role::TempCoef: return TempCoefColors;
+    case kaltrin::Role::ZeroLink: return {}; // no code the window reads
     }
     return {};
 }

@@ -53,15 +53,27 @@ TEST_P(EveryCode, DecodesAndEncodesBackToTheSameColours)
         ASSERT_TRUE(std::holds_alternative<std::vector<int>>(encoded)) << ReadingText(r);
         ASSERT_EQ(std::get<std::vector<int>>(encoded), colours) << ReadingText(r);
     });
-    const int expected[] = {0, 0, 0, 0, 9 * 10 * 12 * 8, 9 * 10 * 10 * 12 * 8, 9 * 10 * 10 * 12 * 8 * 7};
+    const int expected[] = {0, 1, 0, 9 * 10 * 12, 9 * 10 * 12 * 8, 9 * 10 * 10 * 12 * 8, 9 * 10 * 10 * 12 * 8 * 7};
     EXPECT_EQ(codes, expected[bands]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bands, EveryCode, ::testing::Values(4, 5, 6));
+INSTANTIATE_TEST_SUITE_P(Bands, EveryCode, ::testing::Values(1, 3, 4, 5, 6));
+
+TEST(Decode, OneBlackBandIsAZeroOhmLinkAndThreeBandsHaveTwentyPercent)
+{
+    const auto zero = std::get<Reading>(Decode(std::vector<int>{2}));
+    EXPECT_EQ(zero.hundredths, 0u);
+    EXPECT_EQ(ReadingText(zero), "0 Ом (перемычка)");
+    EXPECT_EQ(FaultText(std::get<Fault>(Decode(std::vector<int>{4}))), "Недопустимый цвет первой полосы");
+    const auto three = std::get<Reading>(Decode(std::vector<int>{6, 9, 4}));
+    EXPECT_EQ(ReadingText(three), "4,7 кОм ±20%");
+    EXPECT_EQ(RangeText(three), "3,76 … 5,64 кОм");
+    EXPECT_EQ(FaultText(std::get<Fault>(Decode(std::vector<int>{6, 9, NoColour}))), "Не выбран цвет третьей полосы");
+}
 
 TEST(Decode, AnyOtherCountOfColoursIsAFault)
 {
-    for (std::size_t count : {0u, 1u, 3u, 7u, 12u}) {
+    for (std::size_t count : {0u, 2u, 7u, 12u}) {
         const std::vector<int> colours(count, 4);
         const auto reading = Decode(colours);
         ASSERT_TRUE(std::holds_alternative<Fault>(reading)) << count;
@@ -298,13 +310,17 @@ TEST(Encode, RefusesWhatTheCodeCannotWrite)
          "0,1 Ом меньше наименьшего номинала цветного кода, 0,1 Ом"},
         {"100G", 4, 500, 0, EncodeError::TooLarge, "100 ГОм больше, чем пишут 4 полосы (наибольший множитель ×1 Г)",
          "100 ГОм больше наибольшего номинала цветного кода, 999 ГОм"},
-        {"0", 4, 500, 0, EncodeError::Zero, "нулевое сопротивление цветным кодом не записывается",
-         "нулевое сопротивление цветным кодом не записывается"},
+        {"0", 4, 500, 0, EncodeError::Zero, "0 Ом пишется одной чёрной полосой (перемычка)",
+         "0 Ом пишется одной чёрной полосой (перемычка)"},
+        {"1", 1, 0, 0, EncodeError::OneBandNotZero, "одной полосой пишется только 0 Ом (перемычка)",
+         "одной полосой пишется только 0 Ом (перемычка)"},
+        {"4k7", 3, 500, 0, EncodeError::ThreeBandTolerance, "у трёх полос нет полосы допуска: их допуск всегда ±20%",
+         "у трёх полос нет полосы допуска: их допуск всегда ±20%"},
         {"4k7", 4, 300, 0, EncodeError::NoTolerance, "нет полосы допуска ±3%", "нет полосы допуска ±3%"},
         {"4k7", 6, 100, 20, EncodeError::NoTempCoef, "нет полосы ТКС ±20 ppm/°C", "нет полосы ТКС ±20 ppm/°C"},
-        {"4k7", 3, 500, 0, EncodeError::BandCount, "полос может быть 4, 5 или 6", "полос может быть 4, 5 или 6"},
-        {"4k7", 7, 500, 0, EncodeError::BandCount, "полос может быть 4, 5 или 6", "полос может быть 4, 5 или 6"},
-        {"0", 7, 500, 0, EncodeError::BandCount, "полос может быть 4, 5 или 6", "полос может быть 4, 5 или 6"},
+        {"4k7", 2, 500, 0, EncodeError::BandCount, "полос может быть 1, 3, 4, 5 или 6", "полос может быть 1, 3, 4, 5 или 6"},
+        {"4k7", 7, 500, 0, EncodeError::BandCount, "полос может быть 1, 3, 4, 5 или 6", "полос может быть 1, 3, 4, 5 или 6"},
+        {"0", 7, 500, 0, EncodeError::BandCount, "полос может быть 1, 3, 4, 5 или 6", "полос может быть 1, 3, 4, 5 или 6"},
     };
     for (const Refusal &c : cases) {
         const EncodeRequest request{*ParseValue(c.value), c.bands, c.tolerance, c.tempCoef};
@@ -324,8 +340,8 @@ TEST(Encode, FourBandsWhenTwoDigitsHoldTheValue)
     EXPECT_EQ(DefaultBands(*ParseValue("4.75k")), 5);
     EXPECT_EQ(DefaultBands(*ParseValue("100G")), 5);
     EXPECT_EQ(DefaultBands(*ParseValue("0.01")), 5);
-    // Zero returns at once: no count of digits reaches it.
-    EXPECT_EQ(DefaultBands(0), 4);
+    // Zero returns at once, as the one black band: no count of digits reaches it.
+    EXPECT_EQ(DefaultBands(0), 1);
     EXPECT_EQ(SignificantDigits(0), 0);
     EXPECT_EQ(SignificantDigits(475000), 3);
 }

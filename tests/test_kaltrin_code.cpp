@@ -81,9 +81,9 @@ TEST_P(Program, PrintsAndExitsAsPromised)
 const char *const Usage =
     "использование: kaltrin-code decode ЦВЕТ... | encode [ПАРАМЕТР]... НОМИНАЛ | --help | --version\n";
 const char *const EncodeUsage =
-    "использование: kaltrin-code encode [--bands 4|5|6] [--tolerance ПРОЦЕНТ] [--tc PPM] [--] НОМИНАЛ\n";
-const char *const DecodeUsage = "использование: kaltrin-code decode [--] ЦВЕТ ЦВЕТ ЦВЕТ ЦВЕТ [ЦВЕТ [ЦВЕТ]]\n";
-const std::string Zero = "kaltrin-code: нулевое сопротивление цветным кодом не записывается\n";
+    "использование: kaltrin-code encode [--bands 1|3|4|5|6] [--tolerance ПРОЦЕНТ] [--tc PPM] [--] НОМИНАЛ\n";
+const char *const DecodeUsage = "использование: kaltrin-code decode [--] ЦВЕТ... (1, 3, 4, 5 или 6 цветов)\n";
+const std::string Zero = "Чёрный\n0 Ом (перемычка)\n";
 const std::string FourK7 = "Жёлтый Фиолетовый Красный Золотистый\n4,7 кОм ±5%\n";
 const std::string FourK7Five = "Жёлтый Фиолетовый Чёрный Коричневый Коричневый\n4,7 кОм ±1%\n";
 
@@ -132,8 +132,16 @@ INSTANTIATE_TEST_SUITE_P(Runs, Program, ::testing::Values(
          "", "kaltrin-code: «к» — неоднозначно: Коричневый Красный\n", 1},
     Case{"decode_everyday_names_and_beginnings", {"decode", "синий", " серый ", "кра", "золотой"},
          "6,8 кОм ±5%\n6,46 … 7,14 кОм\nряд E6\n", "", 0},
-    Case{"decode_three_colours", {"decode", "red", "red", "red"},
-         "", UsageError("decode: нужно 4, 5 или 6 цветов, а задано 3", DecodeUsage), 2},
+    Case{"decode_two_colours", {"decode", "red", "red"},
+         "", UsageError("decode: нужно 1, 3, 4, 5 или 6 цветов, а задано 2", DecodeUsage), 2},
+    Case{"decode_three_bands", {"decode", "жёлтый", "фиолетовый", "красный"},
+         "4,7 кОм ±20%\n3,76 … 5,64 кОм\nряд E3\n"
+         "\nс другого конца (Красный Фиолетовый Жёлтый):\n270 кОм ±20%\n216 … 324 кОм\nряд E12\n", "", 0},
+    Case{"encode_three_bands", {"encode", "4k7", "--bands", "3"}, "Жёлтый Фиолетовый Красный\n4,7 кОм ±20%\n", "", 0},
+    Case{"encode_twenty_percent_is_three_bands", {"encode", "4k7", "--tolerance", "20"},
+         "Жёлтый Фиолетовый Красный\n4,7 кОм ±20%\n", "", 0},
+    Case{"encode_three_bands_other_tolerance", {"encode", "4k7", "--bands", "3", "--tolerance", "5"}, "",
+         "kaltrin-code: у трёх полос нет полосы допуска: их допуск всегда ±20%\n", 1},
     Case{"encode_not_a_value", {"encode", "4k7k"}, "", "kaltrin-code: «4k7k» — не номинал сопротивления\n", 1},
     Case{"encode_too_many_digits", {"encode", "4.75k", "--bands", "4"}, "",
          "kaltrin-code: 4,75 кОм требует трёх значащих цифр, а 4 полосы пишут две: используйте --bands 5\n", 1},
@@ -151,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, Program, ::testing::Values(
     Case{"encode_finer_letter_code", {"encode", "R105"}, "",
          "kaltrin-code: «R105»: цветной код не пишет долей ома мельче 0,01 Ом\n", 1},
     Case{"encode_bad_bands", {"encode", "4k7", "--bands", "7"}, "",
-         UsageError("encode: у --bands бывает 4, 5 или 6, а не «7»", EncodeUsage), 2},
+         UsageError("encode: у --bands бывает 1, 3, 4, 5 или 6, а не «7»", EncodeUsage), 2},
     Case{"encode_tc_without_six", {"encode", "4k7", "--bands", "5", "--tc", "50"}, "",
          UsageError("encode: --tc бывает только у шести полос", EncodeUsage), 2},
     Case{"encode_tc_no_band", {"encode", "4k7", "--tc", "1000"}, "", "kaltrin-code: нет полосы ТКС ±1000 ppm/°C\n", 1},
@@ -202,16 +210,21 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, Program, ::testing::Values(
 
 // Zero in every spelling is refused at once, with and without options.
 INSTANTIATE_TEST_SUITE_P(Zero, Program, ::testing::Values(
-    Case{"plain", {"encode", "0"}, "", Zero, 1},
-    Case{"letter_code", {"encode", "0R"}, "", Zero, 1},
-    Case{"three_zeros", {"encode", "000"}, "", Zero, 1},
-    Case{"kilo", {"encode", "0k"}, "", Zero, 1},
-    Case{"r_first", {"encode", "R00"}, "", Zero, 1},
-    Case{"with_unit", {"encode", "0 Ом"}, "", Zero, 1},
-    Case{"exponent", {"encode", "0e5"}, "", Zero, 1},
-    Case{"tolerance", {"encode", "0", "--tolerance", "5"}, "", Zero, 1},
-    Case{"bands", {"encode", "--bands", "5", "0"}, "", Zero, 1},
-    Case{"six_bands", {"encode", "0", "--tc", "50"}, "", Zero, 1}),
+    Case{"plain", {"encode", "0"}, Zero, "", 0},
+    Case{"letter_code", {"encode", "0R"}, Zero, "", 0},
+    Case{"three_zeros", {"encode", "000"}, Zero, "", 0},
+    Case{"kilo", {"encode", "0k"}, Zero, "", 0},
+    Case{"r_first", {"encode", "R00"}, Zero, "", 0},
+    Case{"with_unit", {"encode", "0 Ом"}, Zero, "", 0},
+    Case{"exponent", {"encode", "0e5"}, Zero, "", 0},
+    Case{"tolerance", {"encode", "0", "--tolerance", "5"}, Zero, "", 0},
+    Case{"one_band", {"encode", "--bands", "1", "0"}, Zero, "", 0},
+    Case{"five_bands", {"encode", "--bands", "5", "0"}, "",
+         "kaltrin-code: 0 Ом пишется одной чёрной полосой (перемычка), а не 5 полосами: задайте --bands 1 или "
+         "не задавайте --bands\n", 1},
+    Case{"six_bands", {"encode", "0", "--tc", "50"}, "", "kaltrin-code: 0 Ом пишется одной чёрной полосой (перемычка)\n",
+         1},
+    Case{"decoded", {"decode", "чёрный"}, "0 Ом (перемычка)\n", "", 0}),
     [](const auto &info) { return std::string(info.param.id); });
 
 // Values and names as people write them, end to end.
