@@ -16,6 +16,7 @@
 
 #include <getopt.h>
 
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -28,7 +29,8 @@
 namespace {
 
 const char Usage[] =
-    "использование: kaltrin-code decode ЦВЕТ... | encode [ПАРАМЕТР]... НОМИНАЛ | --help | --version\n";
+    "использование: kaltrin-code decode ЦВЕТ... | encode [ПАРАМЕТР]... НОМИНАЛ | nearest НОМИНАЛ | "
+    "series РЯД | --help | --version\n";
 
 const char DecodeUsage[] = "использование: kaltrin-code decode [--] ЦВЕТ... (1, 3, 4, 5 или 6 цветов)\n";
 const char EncodeUsage[] =
@@ -62,11 +64,28 @@ const char EncodeHelp[] =
     "\n"
     "Параметры можно писать до и после номинала; после -- всё читается как номинал.\n";
 
+const char NearestUsage[] = "использование: kaltrin-code nearest [--series РЯД] [--] НОМИНАЛ\n";
+const char SeriesUsage[] = "использование: kaltrin-code series РЯД\n";
+
+const char NearestHelp[] =
+    "Ближайшие стандартные номиналы ряда (IEC 60063): сам номинал, если он входит в ряд,\n"
+    "иначе соседние снизу и сверху с отклонением в процентах и их цветами.\n"
+    "\n"
+    "  --series РЯД       E3, E6, E12, E24, E48, E96 или E192 (по умолчанию E24)\n"
+    "  -h, --help         эта справка\n";
+
+const char SeriesHelp[] =
+    "Значения ряда E3, E6, E12, E24, E48, E96 или E192 на одной декаде.\n"
+    "\n"
+    "  -h, --help         эта справка\n";
+
 const char Help[] =
     "Цветовая маркировка резисторов (IEC 60062) в обе стороны.\n"
     "\n"
     "  decode ЦВЕТ...     номинал, допуск и ряд E по цветам полос\n"
     "  encode НОМИНАЛ     цвета полос по номиналу\n"
+    "  nearest НОМИНАЛ    ближайшие номиналы ряда E24 (или --series)\n"
+    "  series РЯД         значения ряда на одной декаде\n"
     "  -h, --help         эта справка; kaltrin-code КОМАНДА --help — справка по команде\n"
     "  -V, --version      версия программы\n"
     "\n"
@@ -168,14 +187,24 @@ std::string Details(const kaltrin::Reading &reading)
     if (reading.hundredths == 0)
         return kaltrin::ReadingText(reading) + "\n";
     std::string out = kaltrin::ReadingText(reading) + "\n" + kaltrin::RangeText(reading) + "\n";
-    if (const auto series = kaltrin::SmallestSeries(reading.hundredths))
+    if (const auto series = kaltrin::SmallestSeries(reading.hundredths)) {
         out += std::string("ряд ") + kaltrin::SeriesName(*series) + "\n";
-    else
-        out += "не из стандартных рядов: проверьте полосы\n";
+    } else {
+        out += "не из стандартных рядов: проверьте полосы\nближайшие:";
+        for (kaltrin::Series series : {kaltrin::Series::E24, kaltrin::Series::E96}) {
+            const kaltrin::Neighbours near = kaltrin::NearestInSeries(series, reading.hundredths);
+            out += std::string(series == kaltrin::Series::E24 ? " " : "; ") + kaltrin::SeriesName(series) + " —";
+            if (near.below)
+                out += " " + kaltrin::ValueText(*near.below) + (near.above ? " и" : "");
+            if (near.above)
+                out += " " + kaltrin::ValueText(*near.above);
+        }
+        out += "\n";
+    }
     return out;
 }
 
-enum { HelpOption = 'h', BandsOption = 1000, ToleranceOption, TempCoefOption };
+enum { HelpOption = 'h', BandsOption = 1000, ToleranceOption, TempCoefOption, SeriesOption };
 
 CommandResult Decode(const std::vector<std::string> &args)
 {
@@ -325,6 +354,98 @@ CommandResult Encode(const std::vector<std::string> &args)
     return {Names(colours) + "\n" + kaltrin::ReadingText(std::get<kaltrin::Reading>(check)) + "\n", "", 0};
 }
 
+// The colours a value takes in its default band count, or why none.
+std::string DefaultColours(std::uint64_t value)
+{
+    const int bands = kaltrin::DefaultBands(value);
+    const auto encoded = kaltrin::Encode({value, bands, bands == 4 ? 500 : 100, 100});
+    if (const auto *colours = std::get_if<std::vector<int>>(&encoded))
+        return Names(*colours);
+    return "(" + kaltrin::EncodeErrorText(std::get<kaltrin::EncodeError>(encoded), {value, bands, 500, 100}, false) + ")";
+}
+
+// "-2,1%", "+6,3%": how far `to` lies from `from`, to a tenth of a percent.
+std::string Deviation(std::uint64_t from, std::uint64_t to)
+{
+    const long double percent = (static_cast<long double>(to) - static_cast<long double>(from)) * 100.0L /
+                                static_cast<long double>(from);
+    const long long tenths = std::llround(percent * 10.0L);
+    const long long magnitude = tenths < 0 ? -tenths : tenths;
+    return std::string(tenths < 0 ? "-" : "+") + std::to_string(magnitude / 10) + "," +
+           std::to_string(magnitude % 10) + "%";
+}
+
+CommandResult Nearest(const std::vector<std::string> &args)
+{
+    static const option options[] = {{"help", no_argument, nullptr, HelpOption},
+                                     {"series", required_argument, nullptr, SeriesOption}};
+    const auto parsed = ParseOptions(args, "h", options);
+    if (const auto *why = std::get_if<std::string>(&parsed))
+        return UsageError("nearest: " + *why, NearestUsage);
+    const Parsed &line = std::get<Parsed>(parsed);
+    kaltrin::Series series = kaltrin::Series::E24;
+    for (const auto &[option, given] : line.options) {
+        if (option == HelpOption)
+            return {std::string(NearestUsage) + "\n" + NearestHelp, "", 0};
+        const auto named = kaltrin::ParseSeries(given);
+        if (!named)
+            return UsageError("nearest: у --series бывает E3, E6, E12, E24, E48, E96 или E192, а не " + Quoted(given),
+                              NearestUsage);
+        series = *named;
+    }
+    if (line.operands.empty())
+        return UsageError("nearest: не задан номинал", NearestUsage);
+    if (line.operands.size() > 1)
+        return UsageError("nearest: лишний аргумент " + Quoted(line.operands[1]), NearestUsage);
+    const std::string &typed = line.operands[0];
+    const auto read = kaltrin::ReadValue(typed);
+    if (const auto *error = std::get_if<kaltrin::ValueError>(&read))
+        return Failure(ValueErrorText(*error, typed));
+    const std::uint64_t value = std::get<std::uint64_t>(read);
+    if (value == 0)
+        return Failure("у 0 Ом (перемычки) нет ряда E");
+    const std::string name = kaltrin::SeriesName(series);
+    const kaltrin::Neighbours near = kaltrin::NearestInSeries(series, value);
+    if (near.exact)
+        return {kaltrin::ValueText(value) + " входит в ряд " + name + ": " + DefaultColours(value) + "\n", "", 0};
+    std::string out = kaltrin::ValueText(value) + " не входит в ряд " + name + "; ближайшие:\n";
+    for (const auto &neighbour : {near.below, near.above})
+        if (neighbour)
+            out += kaltrin::ValueText(*neighbour) + " (" + Deviation(value, *neighbour) + "): " +
+                   DefaultColours(*neighbour) + "\n";
+    return {out, "", 0};
+}
+
+CommandResult SeriesList(const std::vector<std::string> &args)
+{
+    static const option options[] = {{"help", no_argument, nullptr, HelpOption}};
+    const auto parsed = ParseOptions(args, "h", options);
+    if (const auto *why = std::get_if<std::string>(&parsed))
+        return UsageError("series: " + *why, SeriesUsage);
+    const Parsed &line = std::get<Parsed>(parsed);
+    if (!line.options.empty())
+        return {std::string(SeriesUsage) + "\n" + SeriesHelp, "", 0};
+    if (line.operands.size() != 1)
+        return UsageError(line.operands.empty() ? "series: не задан ряд"
+                                                : "series: лишний аргумент " + Quoted(line.operands[1]),
+                          SeriesUsage);
+    const auto series = kaltrin::ParseSeries(line.operands[0]);
+    if (!series)
+        return Failure(Quoted(line.operands[0]) + " — не ряд: E3, E6, E12, E24, E48, E96 или E192");
+    std::string out;
+    int inLine = 0;
+    for (int value : kaltrin::SeriesValues(*series)) {
+        out += (inLine == 0 ? "" : " ") + std::to_string(value);
+        if (++inLine == 16) {
+            out += "\n";
+            inLine = 0;
+        }
+    }
+    if (inLine != 0)
+        out += "\n";
+    return {out, "", 0};
+}
+
 // For the shell's completion: the colour names a typed beginning may go on
 // to, a line each.
 CommandResult CompleteColour(const std::vector<std::string> &args)
@@ -370,6 +491,10 @@ CommandResult RunKaltrinCode(const std::vector<std::string> &args)
         return Decode(command);
     if (command[0] == "encode")
         return Encode(command);
+    if (command[0] == "nearest")
+        return Nearest(command);
+    if (command[0] == "series")
+        return SeriesList(command);
     if (command[0] == "__complete-colour")
         return CompleteColour(command);
     return UsageError("неизвестная команда " + Quoted(command[0]), Usage);

@@ -82,6 +82,39 @@ bool InSeries(Series series, std::uint64_t hundredths)
     return std::find(values.begin(), values.end(), int(significand)) != values.end();
 }
 
+std::optional<Series> ParseSeries(std::string_view name)
+{
+    for (Series series : AllSeries) {
+        const std::string_view wanted = SeriesName(series);
+        if (name.size() == wanted.size() && (name[0] == 'E' || name[0] == 'e') &&
+            name.substr(1) == wanted.substr(1))
+            return series;
+    }
+    return std::nullopt;
+}
+
+Neighbours NearestInSeries(Series series, std::uint64_t hundredths)
+{
+    Neighbours out{InSeries(series, hundredths), std::nullopt, std::nullopt};
+    if (out.exact)
+        return out;
+    // The series' values decade by decade, in hundredths: a significand
+    // times 10^e for e = 0, 1, ... as long as it stays below 10^19.
+    std::uint64_t decade = 1;
+    for (int e = 0; e <= 16; ++e, decade *= 10) {
+        for (int significand : SeriesValues(series)) {
+            const std::uint64_t value = std::uint64_t(significand) * decade;
+            if (value < hundredths)
+                out.below = value;
+            else if (value > hundredths && !out.above)
+                out.above = value;
+        }
+        if (out.above)
+            break;
+    }
+    return out;
+}
+
 std::optional<Series> SmallestSeries(std::uint64_t hundredths)
 {
     for (Series series : AllSeries)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace kaltrin {
 
@@ -24,5 +25,18 @@ const char *SeriesName(Series series);
 bool InSeries(Series series, std::uint64_t hundredths);
 // The first of E3, E6, ..., E192 that holds the value, if any.
 std::optional<Series> SmallestSeries(std::uint64_t hundredths);
+
+// "E24" (any letter case) as a series.
+std::optional<Series> ParseSeries(std::string_view name);
+
+// The series' values next to a value, in hundredths of an ohm: the value
+// itself when the series holds it, else the nearest below and above. The
+// series' values are taken from 0,1 Ω (two-digit series) or 1 Ω (three-digit
+// series) up; below the first there is no value below.
+struct Neighbours {
+    bool exact;
+    std::optional<std::uint64_t> below, above;
+};
+Neighbours NearestInSeries(Series series, std::uint64_t hundredths);
 
 } // namespace kaltrin

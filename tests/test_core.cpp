@@ -346,6 +346,35 @@ TEST(Encode, FourBandsWhenTwoDigitsHoldTheValue)
     EXPECT_EQ(SignificantDigits(475000), 3);
 }
 
+TEST(Series, EveryValueOfASeriesIsItsOwnNearest)
+{
+    for (Series series : AllSeries) {
+        const auto values = SeriesValues(series);
+        for (std::uint64_t decade : {1ull, 100ull, 1000000ull, 10000000000ull}) {
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                const std::uint64_t value = std::uint64_t(values[i]) * decade;
+                EXPECT_TRUE(NearestInSeries(series, value).exact) << SeriesName(series) << " " << value;
+                // Between it and the next value: both neighbours, nothing in between.
+                const std::uint64_t next = i + 1 < values.size() ? std::uint64_t(values[i + 1]) * decade
+                                                                 : std::uint64_t(values[0]) * decade * 10;
+                if (next - value < 2)
+                    continue;
+                const Neighbours middle = NearestInSeries(series, (value + next) / 2);
+                EXPECT_FALSE(middle.exact);
+                EXPECT_EQ(middle.below, value) << SeriesName(series) << " " << value;
+                EXPECT_EQ(middle.above, next) << SeriesName(series) << " " << value;
+            }
+        }
+    }
+    const Neighbours tiny = NearestInSeries(Series::E24, 5);
+    EXPECT_EQ(tiny.below, std::nullopt);
+    EXPECT_EQ(tiny.above, 10u);
+    EXPECT_EQ(ParseSeries("e96"), Series::E96);
+    EXPECT_EQ(ParseSeries("E192"), Series::E192);
+    EXPECT_EQ(ParseSeries("E7"), std::nullopt);
+    EXPECT_EQ(ParseSeries(""), std::nullopt);
+}
+
 TEST(Series, NamesAndTablesForAnySeriesValue)
 {
     const auto unknown = static_cast<Series>(42);

@@ -79,10 +79,12 @@ TEST_P(Program, PrintsAndExitsAsPromised)
 }
 
 const char *const Usage =
-    "использование: kaltrin-code decode ЦВЕТ... | encode [ПАРАМЕТР]... НОМИНАЛ | --help | --version\n";
+    "использование: kaltrin-code decode ЦВЕТ... | encode [ПАРАМЕТР]... НОМИНАЛ | nearest НОМИНАЛ | "
+    "series РЯД | --help | --version\n";
 const char *const EncodeUsage =
     "использование: kaltrin-code encode [--bands 1|3|4|5|6] [--tolerance ПРОЦЕНТ] [--tc PPM] [--] НОМИНАЛ\n";
 const char *const DecodeUsage = "использование: kaltrin-code decode [--] ЦВЕТ... (1, 3, 4, 5 или 6 цветов)\n";
+const char *const NearestUsage = "использование: kaltrin-code nearest [--series РЯД] [--] НОМИНАЛ\n";
 const std::string Zero = "Чёрный\n0 Ом (перемычка)\n";
 const std::string FourK7 = "Жёлтый Фиолетовый Красный Золотистый\n4,7 кОм ±5%\n";
 const std::string FourK7Five = "Жёлтый Фиолетовый Чёрный Коричневый Коричневый\n4,7 кОм ±1%\n";
@@ -115,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, Program, ::testing::Values(
          "", 0},
     Case{"decode_only_the_other_end_standard", {"decode", "red", "green", "black", "brown", "brown"},
          "2,5 кОм ±1%\n2,475 … 2,525 кОм\nне из стандартных рядов: проверьте полосы\n"
+         "ближайшие: E24 — 2,4 кОм и 2,7 кОм; E96 — 2,49 кОм и 2,55 кОм\n"
          "\nс другого конца (Коричневый Коричневый Чёрный Зелёный Красный):\n11 МОм ±2%\n10,78 … 11,22 МОм\nряд E24\n"
          "\nвероятно, полосы надо читать с другого конца: стандартный номинал даёт только это чтение\n",
          "", 0},
@@ -236,6 +239,28 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Program, ::testing::Values(
     Case{"narrow_no_break_space_groups", {"encode", "4\u202F700 Ом"}, FourK7, "", 0},
     Case{"comma_is_the_decimal_sign", {"encode", "4,700"}, "Жёлтый Фиолетовый Золотистый Золотистый\n4,7 Ом ±5%\n",
          "", 0}),
+    [](const auto &info) { return std::string(info.param.id); });
+
+// The nearest standard values and the series.
+INSTANTIATE_TEST_SUITE_P(Series, Program, ::testing::Values(
+    Case{"nearest_between", {"nearest", "4.8k"},
+         "4,8 кОм не входит в ряд E24; ближайшие:\n"
+         "4,7 кОм (-2,1%): Жёлтый Фиолетовый Красный Золотистый\n"
+         "5,1 кОм (+6,3%): Зелёный Коричневый Красный Золотистый\n", "", 0},
+    Case{"nearest_itself", {"nearest", "4k7"}, "4,7 кОм входит в ряд E24: Жёлтый Фиолетовый Красный Золотистый\n",
+         "", 0},
+    Case{"nearest_in_e96", {"nearest", "--series", "E96", "4.8k"},
+         "4,8 кОм не входит в ряд E96; ближайшие:\n"
+         "4,75 кОм (-1,0%): Жёлтый Фиолетовый Зелёный Коричневый Коричневый\n"
+         "4,87 кОм (+1,5%): Жёлтый Серый Фиолетовый Коричневый Коричневый\n", "", 0},
+    Case{"nearest_below_every_value", {"nearest", "0.05"},
+         "0,05 Ом не входит в ряд E24; ближайшие:\n0,1 Ом (+100,0%): Коричневый Чёрный Серебристый Золотистый\n", "", 0},
+    Case{"nearest_unknown_series", {"nearest", "1k", "--series=E7"}, "",
+         UsageError("nearest: у --series бывает E3, E6, E12, E24, E48, E96 или E192, а не «E7»", NearestUsage), 2},
+    Case{"nearest_zero", {"nearest", "0"}, "", "kaltrin-code: у 0 Ом (перемычки) нет ряда E\n", 1},
+    Case{"series_e12", {"series", "E12"}, "10 12 15 18 22 27 33 39 47 56 68 82\n", "", 0},
+    Case{"series_unknown", {"series", "E5"}, "",
+         "kaltrin-code: «E5» — не ряд: E3, E6, E12, E24, E48, E96 или E192\n", 1}),
     [](const auto &info) { return std::string(info.param.id); });
 
 // Bytes that are no UTF-8 are refused, and the message is UTF-8 itself.
