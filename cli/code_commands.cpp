@@ -12,6 +12,7 @@
 #include "code_encoding.h"
 #include "colour_code.h"
 #include "e_series.h"
+#include "smd_code.h"
 #include "text_input.h"
 
 #include <getopt.h>
@@ -30,7 +31,7 @@ namespace {
 
 const char Usage[] =
     "использование: kaltrin-code decode ЦВЕТ... | encode [ПАРАМЕТР]... НОМИНАЛ | nearest НОМИНАЛ | "
-    "series РЯД | --help | --version\n";
+    "series РЯД | smd КОД | --help | --version\n";
 
 const char DecodeUsage[] = "использование: kaltrin-code decode [--] ЦВЕТ... (1, 3, 4, 5 или 6 цветов)\n";
 const char EncodeUsage[] =
@@ -60,9 +61,20 @@ const char EncodeHelp[] =
     "                     0,05 (по умолчанию 5 для четырёх полос, 1 для пяти и шести)\n"
     "  --tc PPM           ТКС шести полос, целое число ppm/°C: 100, 50, 25, 15, 10, 5, 1\n"
     "                     (по умолчанию 100)\n"
+    "  --smd              коды SMD-резистора вместо цветов (см. kaltrin-code smd --help)\n"
     "  -h, --help         эта справка\n"
     "\n"
     "Параметры можно писать до и после номинала; после -- всё читается как номинал.\n";
+
+const char SmdUsage[] = "использование: kaltrin-code smd [--] КОД\n";
+const char SmdHelp[] =
+    "Номинал по коду SMD-резистора: три цифры (472 — 4,7 кОм), четыре (4701), R вместо\n"
+    "запятой (4R7, R47), перемычка (0, 000) и EIA-96 (две цифры — номер значения в ряду E96,\n"
+    "буква — множитель: Z ×0,001, Y или R ×0,01, X или S ×0,1, A ×1, B или H ×10, C ×100,\n"
+    "D ×1000, E ×10 000, F ×100 000; допуск ±1%: 01C — 10 кОм). Код, который читается\n"
+    "двумя способами, показан обоими.\n"
+    "\n"
+    "  -h, --help         эта справка\n";
 
 const char NearestUsage[] = "использование: kaltrin-code nearest [--series РЯД] [--] НОМИНАЛ\n";
 const char SeriesUsage[] = "использование: kaltrin-code series РЯД\n";
@@ -85,6 +97,7 @@ const char Help[] =
     "  decode ЦВЕТ...     номинал, допуск и ряд E по цветам полос\n"
     "  encode НОМИНАЛ     цвета полос по номиналу\n"
     "  nearest НОМИНАЛ    ближайшие номиналы ряда E24 (или --series)\n"
+    "  smd КОД            номинал по коду SMD-резистора\n"
     "  series РЯД         значения ряда на одной декаде\n"
     "  -h, --help         эта справка; kaltrin-code КОМАНДА --help — справка по команде\n"
     "  -V, --version      версия программы\n"
@@ -204,7 +217,7 @@ std::string Details(const kaltrin::Reading &reading)
     return out;
 }
 
-enum { HelpOption = 'h', BandsOption = 1000, ToleranceOption, TempCoefOption, SeriesOption };
+enum { HelpOption = 'h', BandsOption = 1000, ToleranceOption, TempCoefOption, SeriesOption, SmdOption };
 
 CommandResult Decode(const std::vector<std::string> &args)
 {
@@ -290,20 +303,83 @@ std::string EncodeFailureText(kaltrin::EncodeError error, const kaltrin::EncodeR
     return text;
 }
 
+// The SMD codes that write a value, a line for each kind, or why none does.
+CommandResult SmdCodesOf(std::uint64_t value)
+{
+    const kaltrin::SmdCodes codes = kaltrin::EncodeSmd(value);
+    std::string out;
+    const auto line = [&out](const char *kind, const std::vector<std::string> &list) {
+        if (list.empty())
+            return;
+        out += kind;
+        for (const std::string &code : list)
+            out += " " + code;
+        out += "\n";
+    };
+    line("перемычка:", codes.zero);
+    line("трёхзначный код:", codes.threeDigit);
+    line("четырёхзначный код:", codes.fourDigit);
+    line("EIA-96 (±1%):", codes.eia96);
+    if (out.empty())
+        return Failure(kaltrin::ValueText(value) + " не пишется ни одним SMD-кодом: у трёх- и четырёхзначных кодов "
+                                                   "две и три значащие цифры, EIA-96 пишет значения ряда E96");
+    return {out, "", 0};
+}
+
+CommandResult Smd(const std::vector<std::string> &args)
+{
+    static const option options[] = {{"help", no_argument, nullptr, HelpOption}};
+    const auto parsed = ParseOptions(args, "h", options);
+    if (const auto *why = std::get_if<std::string>(&parsed))
+        return UsageError("smd: " + *why, SmdUsage);
+    const Parsed &line = std::get<Parsed>(parsed);
+    if (!line.options.empty())
+        return {std::string(SmdUsage) + "\n" + SmdHelp, "", 0};
+    if (line.operands.size() != 1)
+        return UsageError(line.operands.empty() ? "smd: не задан код" : "smd: лишний аргумент " + Quoted(line.operands[1]),
+                          SmdUsage);
+    const std::string &code = line.operands[0];
+    const std::vector<kaltrin::SmdReading> readings = kaltrin::DecodeSmd(code);
+    if (readings.empty())
+        return Failure(Quoted(code) + " — не код SMD-резистора");
+    std::string out = readings.size() > 1 ? "код читается двумя способами:\n" : "";
+    for (const kaltrin::SmdReading &reading : readings) {
+        if (reading.kind == kaltrin::SmdKind::ZeroLink) {
+            out += "0 Ом (перемычка)\n";
+            continue;
+        }
+        out += kaltrin::MilliohmText(reading.milliohms);
+        if (reading.tolerance > 0)
+            out += " " + kaltrin::ToleranceText(reading.tolerance);
+        out += std::string(" — ") + kaltrin::SmdKindText(reading.kind) + "; ";
+        // The series look at the significant digits alone.
+        if (const auto series = kaltrin::SmallestSeries(reading.milliohms))
+            out += std::string("ряд ") + kaltrin::SeriesName(*series) + "\n";
+        else
+            out += "не из стандартных рядов\n";
+    }
+    return {out, "", 0};
+}
+
 CommandResult Encode(const std::vector<std::string> &args)
 {
     static const option options[] = {{"help", no_argument, nullptr, HelpOption},
                                      {"bands", required_argument, nullptr, BandsOption},
                                      {"tolerance", required_argument, nullptr, ToleranceOption},
-                                     {"tc", required_argument, nullptr, TempCoefOption}};
+                                     {"tc", required_argument, nullptr, TempCoefOption},
+                                     {"smd", no_argument, nullptr, SmdOption}};
     const auto parsed = ParseOptions(args, "h", options);
     if (const auto *why = std::get_if<std::string>(&parsed))
         return UsageError("encode: " + *why, EncodeUsage);
     const Parsed &line = std::get<Parsed>(parsed);
 
     std::optional<int> bands, tolerance, tempCoef;
+    bool smd = false;
     for (const auto &[option, given] : line.options) {
         switch (option) {
+        case SmdOption:
+            smd = true;
+            break;
         case HelpOption:
             return {std::string(EncodeUsage) + "\n" + EncodeHelp, "", 0};
         case BandsOption:
@@ -329,12 +405,16 @@ CommandResult Encode(const std::vector<std::string> &args)
         return UsageError("encode: лишний аргумент " + Quoted(line.operands[1]), EncodeUsage);
     if (tempCoef && bands && *bands != 6)
         return UsageError("encode: --tc бывает только у шести полос", EncodeUsage);
+    if (smd && (bands || tolerance || tempCoef))
+        return UsageError("encode: --smd не сочетается с --bands, --tolerance и --tc", EncodeUsage);
 
     const std::string &typed = line.operands[0];
     const auto read = kaltrin::ReadValue(typed);
     if (const auto *error = std::get_if<kaltrin::ValueError>(&read))
         return Failure(ValueErrorText(*error, typed));
     const std::uint64_t value = std::get<std::uint64_t>(read);
+    if (smd)
+        return SmdCodesOf(value);
     if (value == 0 && bands && *bands != 1)
         return Failure("0 Ом пишется одной чёрной полосой (перемычка), а не " + std::to_string(*bands) +
                        " полосами: задайте --bands 1 или не задавайте --bands");
@@ -495,6 +575,8 @@ CommandResult RunKaltrinCode(const std::vector<std::string> &args)
         return Nearest(command);
     if (command[0] == "series")
         return SeriesList(command);
+    if (command[0] == "smd")
+        return Smd(command);
     if (command[0] == "__complete-colour")
         return CompleteColour(command);
     return UsageError("неизвестная команда " + Quoted(command[0]), Usage);

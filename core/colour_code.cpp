@@ -141,6 +141,18 @@ std::string ValueText(std::uint64_t hundredths)
     return out;
 }
 
+std::string MilliohmText(std::uint64_t milliohms)
+{
+    int unit = 0;
+    while (unit < 3 && milliohms >= 1000 * Power10(3 * (unit + 1)))
+        ++unit;
+    std::string out;
+    AppendScaled(out, milliohms, 1000 * Power10(3 * unit));
+    out += ' ';
+    out += Units[std::size_t(unit)];
+    return out;
+}
+
 std::string ToleranceText(int tolerance)
 {
     std::string out;

@@ -113,6 +113,8 @@ std::variant<Reading, Fault> Decode(std::span<const int> colours);
 // "4,7 кОм": the value with a decimal comma and no trailing zeros, in Ом,
 // кОм, МОм or ГОм.
 std::string ValueText(std::uint64_t hundredths);
+// The same for a value in milliohms (SMD codes reach a thousandth of an ohm).
+std::string MilliohmText(std::uint64_t milliohms);
 // "±5%", "±0,05%".
 std::string ToleranceText(int tolerance);
 // "4,7 кОм ±5%", with ", ТКС ±100 ppm/°C" for six bands; "0 Ом (перемычка)"

@@ -28,7 +28,8 @@ expect() {
 }
 
 expect 'decode' kaltrin-code de
-expect 'decode encode nearest series --help --version' kaltrin-code ''
+expect 'decode encode nearest series smd --help --version' kaltrin-code ''
+expect '--smd' kaltrin-code encode 4k7 --sm
 expect 'E12 E192' kaltrin-code series E1
 expect 'E24' kaltrin-code nearest 4k8 --series E2
 expect '--help --version' kaltrin-code --

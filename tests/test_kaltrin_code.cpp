@@ -80,7 +80,7 @@ TEST_P(Program, PrintsAndExitsAsPromised)
 
 const char *const Usage =
     "использование: kaltrin-code decode ЦВЕТ... | encode [ПАРАМЕТР]... НОМИНАЛ | nearest НОМИНАЛ | "
-    "series РЯД | --help | --version\n";
+    "series РЯД | smd КОД | --help | --version\n";
 const char *const EncodeUsage =
     "использование: kaltrin-code encode [--bands 1|3|4|5|6] [--tolerance ПРОЦЕНТ] [--tc PPM] [--] НОМИНАЛ\n";
 const char *const DecodeUsage = "использование: kaltrin-code decode [--] ЦВЕТ... (1, 3, 4, 5 или 6 цветов)\n";
@@ -261,6 +261,27 @@ INSTANTIATE_TEST_SUITE_P(Series, Program, ::testing::Values(
     Case{"series_e12", {"series", "E12"}, "10 12 15 18 22 27 33 39 47 56 68 82\n", "", 0},
     Case{"series_unknown", {"series", "E5"}, "",
          "kaltrin-code: «E5» — не ряд: E3, E6, E12, E24, E48, E96 или E192\n", 1}),
+    [](const auto &info) { return std::string(info.param.id); });
+
+// SMD codes read and written.
+INSTANTIATE_TEST_SUITE_P(Smd, Program, ::testing::Values(
+    Case{"three_digits", {"smd", "472"}, "4,7 кОм — трёхзначный код; ряд E3\n", "", 0},
+    Case{"four_digits", {"smd", "4701"}, "4,7 кОм — четырёхзначный код; ряд E3\n", "", 0},
+    Case{"r_notation", {"smd", "r47"}, "0,47 Ом — код с R вместо запятой; ряд E3\n", "", 0},
+    Case{"zero", {"smd", "000"}, "0 Ом (перемычка)\n", "", 0},
+    Case{"eia96", {"smd", "01C"}, "10 кОм ±1% — EIA-96; ряд E3\n", "", 0},
+    Case{"eia96_e96_value", {"smd", "66B"}, "4,75 кОм ±1% — EIA-96; ряд E96\n", "", 0},
+    Case{"read_two_ways", {"smd", "10R"},
+         "код читается двумя способами:\n1,24 Ом ±1% — EIA-96; ряд E96\n10 Ом — код с R вместо запятой; ряд E3\n", "", 0},
+    Case{"no_code", {"smd", "97A"}, "", "kaltrin-code: «97A» — не код SMD-резистора\n", 1},
+    Case{"encode_two_digits", {"encode", "4k7", "--smd"}, "трёхзначный код: 472\nчетырёхзначный код: 4701\n", "", 0},
+    Case{"encode_e96", {"encode", "--smd", "4.75k"}, "четырёхзначный код: 4751\nEIA-96 (±1%): 66B\n", "", 0},
+    Case{"encode_zero", {"encode", "0", "--smd"}, "перемычка: 0 000\n", "", 0},
+    Case{"encode_none", {"encode", "4701", "--smd"}, "",
+         "kaltrin-code: 4,701 кОм не пишется ни одним SMD-кодом: у трёх- и четырёхзначных кодов две и три значащие "
+         "цифры, EIA-96 пишет значения ряда E96\n", 1},
+    Case{"encode_with_bands", {"encode", "4k7", "--smd", "--bands", "4"}, "",
+         UsageError("encode: --smd не сочетается с --bands, --tolerance и --tc", EncodeUsage), 2}),
     [](const auto &info) { return std::string(info.param.id); });
 
 // Bytes that are no UTF-8 are refused, and the message is UTF-8 itself.
