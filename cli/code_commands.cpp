@@ -12,6 +12,7 @@
 #include "code_encoding.h"
 #include "colour_code.h"
 #include "e_series.h"
+#include "iec2016.h"
 #include "smd_code.h"
 #include "text_input.h"
 
@@ -62,6 +63,9 @@ const char EncodeHelp[] =
     "  --tc PPM           ТКС шести полос, целое число ppm/°C: 100, 50, 25, 15, 10, 5, 1\n"
     "                     (по умолчанию 100)\n"
     "  --smd              коды SMD-резистора вместо цветов (см. kaltrin-code smd --help)\n"
+    "  --iec2016          и цвета, которые добавил IEC 60062:2016 (допуск оранжевый ±0,05%,\n"
+    "                     жёлтый ±0,02%; ТКС чёрный 250, зелёный 20, серый 1 ppm/°C);\n"
+    "                     окно программы их не читает\n"
     "  -h, --help         эта справка\n"
     "\n"
     "Параметры можно писать до и после номинала; после -- всё читается как номинал.\n";
@@ -188,7 +192,7 @@ std::string Names(std::span<const int> colours)
     for (int colour : colours) {
         if (!out.empty())
             out += ' ';
-        out += colour >= 0 ? kaltrin::Colours[std::size_t(colour)].name : "—";
+        out += kaltrin::ColourNameWith2016(colour);
     }
     return out;
 }
@@ -217,7 +221,47 @@ std::string Details(const kaltrin::Reading &reading)
     return out;
 }
 
-enum { HelpOption = 'h', BandsOption = 1000, ToleranceOption, TempCoefOption, SeriesOption, SmdOption };
+// A code read by the window's table and, where that refuses it, by the
+// meanings IEC 60062:2016 adds.
+struct EveryReading {
+    std::optional<kaltrin::Reading> window;
+    kaltrin::Fault fault{};
+    std::optional<kaltrin::Reading2016> iec2016;
+
+    bool exists() const { return window || iec2016; }
+    bool standard() const
+    {
+        return window ? window->hundredths == 0 || bool(kaltrin::SmallestSeries(window->hundredths))
+                      : iec2016 && bool(kaltrin::SmallestSeries(iec2016->milliohms));
+    }
+};
+
+EveryReading ReadAll(const std::vector<int> &colours)
+{
+    EveryReading out;
+    const auto reading = kaltrin::Decode(colours);
+    if (const auto *window = std::get_if<kaltrin::Reading>(&reading)) {
+        out.window = *window;
+    } else {
+        out.fault = std::get<kaltrin::Fault>(reading);
+        out.iec2016 = kaltrin::Decode2016(colours);
+    }
+    return out;
+}
+
+// A reading by the 2016 table, marked so, with its range and series.
+std::string Details2016(const kaltrin::Reading2016 &reading)
+{
+    std::string out = "по IEC 60062:2016: " + kaltrin::Reading2016Text(reading) + "\n" +
+                      kaltrin::Range2016Text(reading) + "\n";
+    if (const auto series = kaltrin::SmallestSeries(reading.milliohms))
+        out += std::string("ряд ") + kaltrin::SeriesName(*series) + "\n";
+    else
+        out += "не из стандартных рядов: проверьте полосы\n";
+    return out;
+}
+
+enum { HelpOption = 'h', BandsOption = 1000, ToleranceOption, TempCoefOption, SeriesOption, SmdOption, Iec2016Option };
 
 CommandResult Decode(const std::vector<std::string> &args)
 {
@@ -246,23 +290,26 @@ CommandResult Decode(const std::vector<std::string> &args)
         colours.push_back(*match.colour);
     }
     const std::vector<int> reversed(colours.rbegin(), colours.rend());
-    const auto forward = kaltrin::Decode(colours);
-    const auto backward = kaltrin::Decode(reversed);
-    const auto *first = std::get_if<kaltrin::Reading>(&forward);
-    const auto *other = std::get_if<kaltrin::Reading>(&backward);
+    const EveryReading first = ReadAll(colours), other = ReadAll(reversed);
 
     CommandResult result;
-    result.out = first ? Details(*first) : kaltrin::FaultText(std::get<kaltrin::Fault>(forward)) + "\n";
-    if (other && colours.size() > 1) {
-        result.out += "\nс другого конца (" + Names(reversed) + "):\n" + Details(*other);
-        const bool firstStandard = first && kaltrin::SmallestSeries(first->hundredths);
-        const bool otherStandard = bool(kaltrin::SmallestSeries(other->hundredths));
+    result.out = first.window ? Details(*first.window) : kaltrin::FaultText(first.fault) + "\n";
+    if (first.iec2016)
+        result.out += Details2016(*first.iec2016);
+    if (other.exists() && colours.size() > 1) {
+        result.out += "\nс другого конца (" + Names(reversed) + "):\n";
+        result.out += other.window ? Details(*other.window) : kaltrin::FaultText(other.fault) + "\n";
+        if (other.iec2016)
+            result.out += Details2016(*other.iec2016);
+        // Every reading counts: a code the 2016 table reads is no sign of
+        // having been read from the wrong end.
+        const bool firstStandard = first.standard(), otherStandard = other.standard();
         if (firstStandard != otherStandard)
             result.out += firstStandard
                               ? "\nвероятно, полосы прочитаны верно: стандартный номинал даёт только это чтение\n"
                               : "\nвероятно, полосы надо читать с другого конца: стандартный номинал даёт только это чтение\n";
     }
-    result.status = first || other ? 0 : 1;
+    result.status = first.exists() || other.exists() ? 0 : 1;
     return result;
 }
 
@@ -295,6 +342,9 @@ std::string EncodeFailureText(kaltrin::EncodeError error, const kaltrin::EncodeR
 {
     using kaltrin::EncodeError;
     const std::string text = kaltrin::EncodeErrorText(error, request, bandsGiven);
+    if ((error == EncodeError::NoTolerance && kaltrin::Tolerance2016Colour(request.tolerance)) ||
+        (error == EncodeError::NoTempCoef && kaltrin::TempCoef2016Colour(request.tempCoef)))
+        return text + ": такая полоса есть в IEC 60062:2016 (--iec2016), но окно программы её не читает";
     if (bandsGiven &&
         (error == EncodeError::TooManyDigits || error == EncodeError::TooFine || error == EncodeError::TooLarge))
         for (int bands : {4, 5})
@@ -367,18 +417,22 @@ CommandResult Encode(const std::vector<std::string> &args)
                                      {"bands", required_argument, nullptr, BandsOption},
                                      {"tolerance", required_argument, nullptr, ToleranceOption},
                                      {"tc", required_argument, nullptr, TempCoefOption},
-                                     {"smd", no_argument, nullptr, SmdOption}};
+                                     {"smd", no_argument, nullptr, SmdOption},
+                                     {"iec2016", no_argument, nullptr, Iec2016Option}};
     const auto parsed = ParseOptions(args, "h", options);
     if (const auto *why = std::get_if<std::string>(&parsed))
         return UsageError("encode: " + *why, EncodeUsage);
     const Parsed &line = std::get<Parsed>(parsed);
 
     std::optional<int> bands, tolerance, tempCoef;
-    bool smd = false;
+    bool smd = false, iec2016 = false;
     for (const auto &[option, given] : line.options) {
         switch (option) {
         case SmdOption:
             smd = true;
+            break;
+        case Iec2016Option:
+            iec2016 = true;
             break;
         case HelpOption:
             return {std::string(EncodeUsage) + "\n" + EncodeHelp, "", 0};
@@ -405,8 +459,8 @@ CommandResult Encode(const std::vector<std::string> &args)
         return UsageError("encode: лишний аргумент " + Quoted(line.operands[1]), EncodeUsage);
     if (tempCoef && bands && *bands != 6)
         return UsageError("encode: --tc бывает только у шести полос", EncodeUsage);
-    if (smd && (bands || tolerance || tempCoef))
-        return UsageError("encode: --smd не сочетается с --bands, --tolerance и --tc", EncodeUsage);
+    if (smd && (bands || tolerance || tempCoef || iec2016))
+        return UsageError("encode: --smd не сочетается с --bands, --tolerance, --tc и --iec2016", EncodeUsage);
 
     const std::string &typed = line.operands[0];
     const auto read = kaltrin::ReadValue(typed);
@@ -425,7 +479,34 @@ CommandResult Encode(const std::vector<std::string> &args)
     if (!bandsGiven && tolerance == kaltrin::NoBandTolerance && count == 4)
         count = 3;
     const int defaultTolerance = count == 3 ? kaltrin::NoBandTolerance : count == 4 ? 500 : 100;
-    const kaltrin::EncodeRequest request{value, count, tolerance.value_or(defaultTolerance), tempCoef.value_or(100)};
+    kaltrin::EncodeRequest request{value, count, tolerance.value_or(defaultTolerance), tempCoef.value_or(100)};
+    if (iec2016) {
+        // The tolerance and temperature coefficient colours of the 2016
+        // table, where the window's has none: coded with a stand-in first.
+        const auto tolerance2016 = kaltrin::ToleranceColour(request.tolerance) ? std::nullopt
+                                                                               : kaltrin::Tolerance2016Colour(request.tolerance);
+        const auto tempCoef2016 = kaltrin::TempCoefColour(request.tempCoef) ? std::nullopt
+                                                                            : kaltrin::TempCoef2016Colour(request.tempCoef);
+        kaltrin::EncodeRequest standIn = request;
+        if (tolerance2016)
+            standIn.tolerance = 100;
+        if (tempCoef2016)
+            standIn.tempCoef = 100;
+        auto encoded = kaltrin::Encode(standIn);
+        if (const auto *error = std::get_if<kaltrin::EncodeError>(&encoded))
+            return Failure(EncodeFailureText(*error, request, bandsGiven));
+        auto &colours = std::get<std::vector<int>>(encoded);
+        if (tolerance2016 && count >= 4)
+            colours[std::size_t(count == 4 ? 3 : 4)] = *tolerance2016;
+        if (tempCoef2016 && count == 6)
+            colours[5] = *tempCoef2016;
+        if (!tolerance2016 && !tempCoef2016) {
+            const auto check = kaltrin::Decode(colours);
+            return {Names(colours) + "\n" + kaltrin::ReadingText(std::get<kaltrin::Reading>(check)) + "\n", "", 0};
+        }
+        const auto check = kaltrin::Decode2016(colours);
+        return {Names(colours) + "\nпо IEC 60062:2016: " + kaltrin::Reading2016Text(*check) + "\n", "", 0};
+    }
     const auto encoded = kaltrin::Encode(request);
     if (const auto *error = std::get_if<kaltrin::EncodeError>(&encoded))
         return Failure(EncodeFailureText(*error, request, bandsGiven));

@@ -198,13 +198,21 @@ std::string NoBandCountText()
 
 std::string RangeText(const Reading &reading)
 {
-    // In millionths of an ohm: hundredths × 10 000, and the tolerance in
-    // hundredths of a percent is parts in 10 000.
-    // Both fit in 128 bits for every 64-bit value and 32-bit tolerance.
-    const Wide nominal = Wide(reading.hundredths) * 10'000;
-    const Wide spread = Wide(reading.hundredths) * Magnitude(reading.tolerance);
-    const int unit = UnitOf(reading.hundredths);
-    const Wide scale = 1'000'000 * Power10(3 * unit);
+    return RangeTextIn(reading.hundredths, 2, reading.tolerance);
+}
+
+std::string RangeTextIn(std::uint64_t amount, int decimals, int tolerance)
+{
+    // In 10^-(decimals + 4) Ω: the tolerance in hundredths of a percent is
+    // parts in 10 000. Both fit in 128 bits for every 64-bit value and
+    // 32-bit tolerance.
+    const Wide nominal = Wide(amount) * 10'000;
+    const Wide spread = Wide(amount) * Magnitude(tolerance);
+    const Wide perOhm = Power10(decimals);
+    int unit = 0;
+    while (unit < 3 && Wide(amount) >= perOhm * Power10(3 * (unit + 1)))
+        ++unit;
+    const Wide scale = perOhm * 10'000 * Power10(3 * unit);
     std::string out;
     AppendScaled(out, spread < nominal ? nominal - spread : 0, scale);
     out += " … ";

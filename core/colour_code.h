@@ -130,6 +130,8 @@ std::string NoBandCountText();
 // "4,465 … 4,935 кОм": what the tolerance allows, in the value's unit, exact
 // for every value and tolerance (a tolerance of 100% or more starts at 0).
 std::string RangeText(const Reading &reading);
+// The same for `amount` in 10^-decimals Ω (2: hundredths, 3: milliohms).
+std::string RangeTextIn(std::uint64_t amount, int decimals, int tolerance);
 
 // The colour with this tolerance or temperature coefficient, if any.
 std::optional<int> ToleranceColour(int tolerance);

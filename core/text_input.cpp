@@ -2,6 +2,7 @@
 #include "text_input.h"
 
 #include "colour_code.h"
+#include "iec2016.h"
 
 #include <algorithm>
 #include <array>
@@ -157,7 +158,16 @@ std::variant<std::uint64_t, ValueError> Hundredths(std::string digits, int shift
     return value;
 }
 
-// Every name a colour is read by, UTF-8.
+// Every name a colour is read by, UTF-8; pink (IEC 60062:2016) after the
+// twelve of the program's table.
+constexpr Colour PinkColour = {"Розовый", nullptr, "pink", nullptr, -1, -3, 0, 0};
+constexpr int NamedColours = int(Colours.size()) + 1;
+
+const Colour &ColourAt(int index)
+{
+    return index == Pink ? PinkColour : Colours[std::size_t(index)];
+}
+
 std::array<const char *, 4> NamesOf(const Colour &colour)
 {
     return {colour.name, colour.everyday, colour.english, colour.english2};
@@ -305,18 +315,18 @@ ColourMatch MatchColourName(std::string_view text)
     if (wanted.empty())
         return {};
     ColourMatch match;
-    for (std::size_t i = 0; i < Colours.size(); ++i) {
+    for (int i = 0; i < NamedColours; ++i) {
         bool begins = false;
-        for (const char *name : NamesOf(Colours[i])) {
+        for (const char *name : NamesOf(ColourAt(i))) {
             if (name == nullptr)
                 continue;
             const std::u32string candidate = FoldedName(name);
             if (candidate == wanted)
-                return {int(i), {}};
+                return {i, {}};
             begins = begins || StartsWith(candidate, wanted);
         }
         if (begins)
-            match.candidates.push_back(int(i));
+            match.candidates.push_back(i);
     }
     if (match.candidates.size() == 1) {
         match.colour = match.candidates.front();
@@ -337,7 +347,8 @@ std::vector<std::string> ColourNamesStartingWith(std::string_view text)
     if (!points)
         return {};
     const std::u32string wanted = Folded(*points);
-    for (const Colour &colour : Colours) {
+    for (int i = 0; i < NamedColours; ++i) {
+        const Colour &colour = ColourAt(i);
         if (StartsWith(FoldedName(colour.name), wanted) ||
             (colour.everyday && StartsWith(FoldedName(colour.everyday), wanted)))
             russian.push_back(colour.name);

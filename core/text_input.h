@@ -32,7 +32,7 @@ std::optional<std::uint64_t> ParseValue(std::string_view text);
 // What a colour name matches: one colour, or the colours it could be when it
 // is the beginning of several names (empty when it matches none).
 struct ColourMatch {
-    std::optional<int> colour;   // index into Colours
+    std::optional<int> colour;   // index into Colours, or Pink
     std::vector<int> candidates; // for an ambiguous beginning, in Colours' order
 };
 ColourMatch MatchColourName(std::string_view text);

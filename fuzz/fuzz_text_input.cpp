@@ -5,6 +5,7 @@
 // nothing may crash or hang, zero and counts of 3 and 7 bands included.
 #include "code_encoding.h"
 #include "colour_code.h"
+#include "iec2016.h"
 #include "text_input.h"
 
 #include <cstdint>
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (const auto percent = kaltrin::ParsePercent(text); percent && (*percent < 0 || *percent > 99999))
         std::abort();
     if (const auto colour = kaltrin::ParseColourName(text)) {
-        if (kaltrin::ParseColourName(kaltrin::Colours[std::size_t(*colour)].name) != colour)
+        if (kaltrin::ParseColourName(kaltrin::ColourNameWith2016(*colour)) != colour)
             std::abort();
     }
     if (!kaltrin::IsUtf8(kaltrin::Utf8Shown(text, 40)))
@@ -47,6 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t i = 0; i < size && i < 8; ++i)
         colours.push_back(int(static_cast<signed char>(data[i])) % 14);
     const auto reading = kaltrin::Decode(colours);
+    // The 2016 table reads all the window's table reads, alike.
+    const auto iec = kaltrin::Decode2016(colours);
+    if (const auto *window = std::get_if<kaltrin::Reading>(&reading); window && window->hundredths > 0 &&
+                                                                     (!iec || iec->milliohms != window->hundredths * 10))
+        std::abort();
+    if (iec && !kaltrin::IsUtf8(kaltrin::Reading2016Text(*iec) + kaltrin::Range2016Text(*iec)))
+        std::abort();
     if (const auto *fault = std::get_if<kaltrin::Fault>(&reading)) {
         if (fault->wrongCount != kaltrin::RolesOf(int(colours.size())).empty())
             std::abort();

@@ -6,6 +6,7 @@
 #include "colour_code.h"
 #include "e_series.h"
 #include "smd_code.h"
+#include "iec2016.h"
 #include "text_input.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,46 @@ TEST(Decode, OneBlackBandIsAZeroOhmLinkAndThreeBandsHaveTwentyPercent)
     EXPECT_EQ(ReadingText(three), "4,7 кОм ±20%");
     EXPECT_EQ(RangeText(three), "3,76 … 5,64 кОм");
     EXPECT_EQ(FaultText(std::get<Fault>(Decode(std::vector<int>{6, 9, NoColour}))), "Не выбран цвет третьей полосы");
+}
+
+// The 2016 table reads every code the window's table reads, alike, and the
+// codes its added meanings make: counted here from the meanings themselves.
+TEST(Iec2016, ReadsWhatTheWindowReadsAndWhatItAdds)
+{
+    const int fourBandValid2016 = 9 * 10 * 13 * 10; // 13 multipliers (pink), 10 tolerances
+    const std::size_t tempCoefs2016 = 10;             // the window's 7, black, green, grey
+    for (int bands : {4, 5, 6}) {
+        std::vector<int> colours(std::size_t(bands), 0);
+        int read2016 = 0;
+        for (;;) {
+            const auto window = Decode(colours);
+            const auto iec = Decode2016(colours);
+            if (const auto *r = std::get_if<Reading>(&window)) {
+                ASSERT_TRUE(iec);
+                EXPECT_EQ(iec->milliohms, r->hundredths * 10);
+                EXPECT_EQ(iec->tolerance, r->tolerance);
+                EXPECT_EQ(iec->tempCoef, r->tempCoef);
+            }
+            read2016 += iec ? 1 : 0;
+            std::size_t i = 0;
+            while (i < colours.size() && ++colours[i] == 13)
+                colours[i++] = 0;
+            if (i == colours.size())
+                break;
+        }
+        const int expected = bands == 4 ? fourBandValid2016 : bands == 5 ? fourBandValid2016 * 10
+                                                                         : fourBandValid2016 * 10 * int(tempCoefs2016);
+        EXPECT_EQ(read2016, expected) << bands;
+    }
+    const auto example = Decode2016(std::vector<int>{6, 9, 2, 3, 3, 7});
+    ASSERT_TRUE(example);
+    EXPECT_EQ(Reading2016Text(*example), "4,7 кОм ±1%, ТКС ±20 ppm/°C");
+    const auto pink = Decode2016(std::vector<int>{6, 9, Pink, 1});
+    ASSERT_TRUE(pink);
+    EXPECT_EQ(Reading2016Text(*pink), "0,047 Ом ±5%");
+    EXPECT_EQ(Range2016Text(*pink), "0,04465 … 0,04935 Ом");
+    EXPECT_FALSE(Decode2016(std::vector<int>{Pink, 9, 2, 1}));
+    EXPECT_FALSE(Decode2016(std::vector<int>{2}));
 }
 
 TEST(Decode, AnyOtherCountOfColoursIsAFault)
@@ -273,7 +314,9 @@ TEST(ColourNames, CompletionOffersTheListsSpellingAndEnglish)
     EXPECT_EQ(ColourNamesStartingWith("СИ"), (std::vector<std::string>{"Голубой"}));
     EXPECT_EQ(ColourNamesStartingWith("gr"), (std::vector<std::string>{"green", "grey", "gray"}));
     EXPECT_EQ(ColourNamesStartingWith("че"), (std::vector<std::string>{"Чёрный"}));
-    EXPECT_EQ(ColourNamesStartingWith("").size(), 12u + 14u);
+    EXPECT_EQ(ColourNamesStartingWith("").size(), 13u + 15u); // with pink of IEC 60062:2016
+    EXPECT_EQ(ParseColourName("розовый"), Pink);
+    EXPECT_EQ(ParseColourName("pink"), Pink);
     EXPECT_TRUE(ColourNamesStartingWith("q").empty());
 }
 

@@ -263,6 +263,25 @@ INSTANTIATE_TEST_SUITE_P(Series, Program, ::testing::Values(
          "kaltrin-code: «E5» — не ряд: E3, E6, E12, E24, E48, E96 или E192\n", 1}),
     [](const auto &info) { return std::string(info.param.id); });
 
+// The meanings IEC 60062:2016 adds: a second line, and no false hint.
+INSTANTIATE_TEST_SUITE_P(Iec2016, Program, ::testing::Values(
+    Case{"green_temperature_coefficient", {"decode", "yellow", "violet", "black", "brown", "brown", "green"},
+         "Недопустимый цвет шестой полосы\n"
+         "по IEC 60062:2016: 4,7 кОм ±1%, ТКС ±20 ppm/°C\n4,653 … 4,747 кОм\nряд E3\n"
+         "\nс другого конца (Зелёный Коричневый Коричневый Чёрный Фиолетовый Жёлтый):\n"
+         "511 Ом ±0,1%, ТКС ±25 ppm/°C\n510,489 … 511,511 Ом\nряд E48\n", "", 0},
+    Case{"pink_multiplier", {"decode", "жёлтый", "фиолетовый", "розовый", "золотистый"},
+         "Недопустимый цвет третьей полосы\nпо IEC 60062:2016: 0,047 Ом ±5%\n0,04465 … 0,04935 Ом\nряд E3\n", "", 0},
+    Case{"encode_asks_for_it", {"encode", "4k7", "--bands", "6", "--tc", "20"}, "",
+         "kaltrin-code: нет полосы ТКС ±20 ppm/°C: такая полоса есть в IEC 60062:2016 (--iec2016), но окно "
+         "программы её не читает\n", 1},
+    Case{"encode_with_it", {"encode", "4k7", "--bands", "6", "--tc", "20", "--iec2016"},
+         "Жёлтый Фиолетовый Чёрный Коричневый Коричневый Зелёный\n"
+         "по IEC 60062:2016: 4,7 кОм ±1%, ТКС ±20 ppm/°C\n", "", 0},
+    Case{"encode_yellow_tolerance", {"encode", "4k7", "--tolerance", "0,02", "--iec2016"},
+         "Жёлтый Фиолетовый Красный Жёлтый\nпо IEC 60062:2016: 4,7 кОм ±0,02%\n", "", 0}),
+    [](const auto &info) { return std::string(info.param.id); });
+
 // SMD codes read and written.
 INSTANTIATE_TEST_SUITE_P(Smd, Program, ::testing::Values(
     Case{"three_digits", {"smd", "472"}, "4,7 кОм — трёхзначный код; ряд E3\n", "", 0},
@@ -281,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Smd, Program, ::testing::Values(
          "kaltrin-code: 4,701 кОм не пишется ни одним SMD-кодом: у трёх- и четырёхзначных кодов две и три значащие "
          "цифры, EIA-96 пишет значения ряда E96\n", 1},
     Case{"encode_with_bands", {"encode", "4k7", "--smd", "--bands", "4"}, "",
-         UsageError("encode: --smd не сочетается с --bands, --tolerance и --tc", EncodeUsage), 2}),
+         UsageError("encode: --smd не сочетается с --bands, --tolerance, --tc и --iec2016", EncodeUsage), 2}),
     [](const auto &info) { return std::string(info.param.id); });
 
 // Bytes that are no UTF-8 are refused, and the message is UTF-8 itself.
