@@ -17,6 +17,7 @@
 #include "text_input.h"
 
 #include <getopt.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <optional>
@@ -103,11 +104,57 @@ const char Help[] =
     "  nearest НОМИНАЛ    ближайшие номиналы ряда E24 (или --series)\n"
     "  smd КОД            номинал по коду SMD-резистора\n"
     "  series РЯД         значения ряда на одной декаде\n"
+    "  --json             ответ одним объектом JSON для сценариев (у каждой команды)\n"
     "  -h, --help         эта справка; kaltrin-code КОМАНДА --help — справка по команде\n"
     "  -V, --version      версия программы\n"
     "\n"
     "Состояние выхода: 0 — готово, 1 — номинал, цвет или код не читается или не пишется,\n"
     "2 — неверный вызов.\n";
+
+// With --json, the answer for scripts, built from the same readings as the
+// text while the command runs; null without --json.
+nlohmann::json *Report = nullptr;
+
+// "4700", "0.47", "4.75": `amount` in 10^-decimals Ω, exactly, with a point.
+std::string ExactOhms(std::uint64_t amount, int decimals)
+{
+    std::string digits = std::to_string(amount);
+    if (decimals <= 0)
+        return digits;
+    if (digits.size() <= std::size_t(decimals))
+        digits.insert(0, std::size_t(decimals) + 1 - digits.size(), '0');
+    std::string out = digits.substr(0, digits.size() - std::size_t(decimals)) + "." +
+                      digits.substr(digits.size() - std::size_t(decimals));
+    out.erase(out.find_last_not_of('0') + 1);
+    if (out.back() == '.')
+        out.pop_back();
+    return out;
+}
+
+double Ohms(std::uint64_t amount, int decimals)
+{
+    return static_cast<double>(static_cast<long double>(amount) / std::pow(10.0L, decimals));
+}
+
+// The fields of a value for scripts: in 10^-decimals Ω, with its tolerance
+// (hundredths of a percent, 0 for none) and temperature coefficient.
+nlohmann::json ValueFields(const std::string &text, std::uint64_t amount, int decimals, int tolerance, int tempCoef)
+{
+    nlohmann::json out;
+    out["text"] = text;
+    out["ohms"] = Ohms(amount, decimals);
+    out["ohms_exact"] = ExactOhms(amount, decimals);
+    out["tolerance_percent"] = tolerance > 0 ? nlohmann::json(tolerance / 100.0) : nlohmann::json();
+    out["tempco_ppm"] = tempCoef > 0 ? nlohmann::json(tempCoef) : nlohmann::json();
+    const long double spread = static_cast<long double>(amount) * tolerance / 10000.0L;
+    out["min_ohms"] = static_cast<double>((static_cast<long double>(amount) - spread) / std::pow(10.0L, decimals));
+    out["max_ohms"] = static_cast<double>((static_cast<long double>(amount) + spread) / std::pow(10.0L, decimals));
+    const auto series = amount > 0 ? kaltrin::SmallestSeries(amount) : std::nullopt;
+    out["series"] = series ? nlohmann::json(kaltrin::SeriesName(*series)) : nlohmann::json();
+    return out;
+}
+
+std::vector<std::string> NameList(std::span<const int> colours);
 
 // An argument as the messages quote it: valid UTF-8 and short.
 std::string Quoted(std::string_view arg)
@@ -194,6 +241,14 @@ std::string Names(std::span<const int> colours)
             out += ' ';
         out += kaltrin::ColourNameWith2016(colour);
     }
+    return out;
+}
+
+std::vector<std::string> NameList(std::span<const int> colours)
+{
+    std::vector<std::string> out;
+    for (int colour : colours)
+        out.push_back(kaltrin::ColourNameWith2016(colour));
     return out;
 }
 
@@ -310,6 +365,31 @@ CommandResult Decode(const std::vector<std::string> &args)
                               : "\nвероятно, полосы надо читать с другого конца: стандартный номинал даёт только это чтение\n";
     }
     result.status = first.exists() || other.exists() ? 0 : 1;
+    if (Report) {
+        const auto fields = [](const EveryReading &r, const std::vector<int> &names) {
+            nlohmann::json out;
+            if (r.window)
+                out = ValueFields(kaltrin::ReadingText(*r.window), r.window->hundredths, 2, r.window->tolerance,
+                                  r.window->tempCoef);
+            else if (r.iec2016)
+                out = ValueFields(kaltrin::Reading2016Text(*r.iec2016), r.iec2016->milliohms, 3,
+                                  r.iec2016->tolerance, r.iec2016->tempCoef);
+            else
+                out = {{"text", kaltrin::FaultText(r.fault)}, {"ohms", nullptr}, {"ohms_exact", nullptr},
+                       {"tolerance_percent", nullptr}, {"tempco_ppm", nullptr}, {"min_ohms", nullptr},
+                       {"max_ohms", nullptr}, {"series", nullptr}};
+            out["table"] = r.window ? nlohmann::json("window") : r.iec2016 ? nlohmann::json("IEC 60062:2016") : nlohmann::json();
+            out["colours"] = NameList(names);
+            return out;
+        };
+        if (!first.exists() && !other.exists())
+            return Failure(kaltrin::FaultText(first.fault));
+        *Report = fields(first, colours);
+        if (!first.window)
+            (*Report)["fault"] = kaltrin::FaultText(first.fault);
+        (*Report)["reversed"] = other.exists() && colours.size() > 1 ? fields(other, reversed) : nlohmann::json();
+        (*Report)["likely_reversed"] = other.exists() && colours.size() > 1 && !first.standard() && other.standard();
+    }
     return result;
 }
 
@@ -373,6 +453,11 @@ CommandResult SmdCodesOf(std::uint64_t value)
     if (out.empty())
         return Failure(kaltrin::ValueText(value) + " не пишется ни одним SMD-кодом: у трёх- и четырёхзначных кодов "
                                                    "две и три значащие цифры, EIA-96 пишет значения ряда E96");
+    if (Report) {
+        *Report = ValueFields(kaltrin::ValueText(value), value, 2, 0, 0);
+        (*Report)["codes"] = {{"zero", codes.zero}, {"three_digit", codes.threeDigit},
+                              {"four_digit", codes.fourDigit}, {"eia96", codes.eia96}};
+    }
     return {out, "", 0};
 }
 
@@ -393,6 +478,20 @@ CommandResult Smd(const std::vector<std::string> &args)
     if (readings.empty())
         return Failure(Quoted(code) + " — не код SMD-резистора");
     std::string out = readings.size() > 1 ? "код читается двумя способами:\n" : "";
+    if (Report) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const kaltrin::SmdReading &reading : readings) {
+            const std::string text = reading.kind == kaltrin::SmdKind::ZeroLink
+                                         ? std::string("0 Ом (перемычка)")
+                                         : kaltrin::MilliohmText(reading.milliohms) +
+                                               (reading.tolerance > 0 ? " " + kaltrin::ToleranceText(reading.tolerance) : "");
+            nlohmann::json one = ValueFields(text, reading.milliohms, 3, reading.tolerance, 0);
+            one["kind"] = kaltrin::SmdKindText(reading.kind);
+            list.push_back(one);
+        }
+        *Report = list.front();
+        (*Report)["readings"] = list;
+    }
     for (const kaltrin::SmdReading &reading : readings) {
         if (reading.kind == kaltrin::SmdKind::ZeroLink) {
             out += "0 Ом (перемычка)\n";
@@ -409,6 +508,18 @@ CommandResult Smd(const std::vector<std::string> &args)
             out += "не из стандартных рядов\n";
     }
     return {out, "", 0};
+}
+
+// The colours of a code and, as a check, their reading by the window's table.
+CommandResult Encoded(const std::vector<int> &colours)
+{
+    const kaltrin::Reading check = std::get<kaltrin::Reading>(kaltrin::Decode(colours));
+    if (Report) {
+        *Report = ValueFields(kaltrin::ReadingText(check), check.hundredths, 2, check.tolerance, check.tempCoef);
+        (*Report)["table"] = "window";
+        (*Report)["colours"] = NameList(colours);
+    }
+    return {Names(colours) + "\n" + kaltrin::ReadingText(check) + "\n", "", 0};
 }
 
 CommandResult Encode(const std::vector<std::string> &args)
@@ -500,19 +611,20 @@ CommandResult Encode(const std::vector<std::string> &args)
             colours[std::size_t(count == 4 ? 3 : 4)] = *tolerance2016;
         if (tempCoef2016 && count == 6)
             colours[5] = *tempCoef2016;
-        if (!tolerance2016 && !tempCoef2016) {
-            const auto check = kaltrin::Decode(colours);
-            return {Names(colours) + "\n" + kaltrin::ReadingText(std::get<kaltrin::Reading>(check)) + "\n", "", 0};
-        }
+        if (!tolerance2016 && !tempCoef2016)
+            return Encoded(colours);
         const auto check = kaltrin::Decode2016(colours);
+        if (Report) {
+            *Report = ValueFields(kaltrin::Reading2016Text(*check), check->milliohms, 3, check->tolerance, check->tempCoef);
+            (*Report)["table"] = "IEC 60062:2016";
+            (*Report)["colours"] = NameList(colours);
+        }
         return {Names(colours) + "\nпо IEC 60062:2016: " + kaltrin::Reading2016Text(*check) + "\n", "", 0};
     }
     const auto encoded = kaltrin::Encode(request);
     if (const auto *error = std::get_if<kaltrin::EncodeError>(&encoded))
         return Failure(EncodeFailureText(*error, request, bandsGiven));
-    const auto &colours = std::get<std::vector<int>>(encoded);
-    const auto check = kaltrin::Decode(colours);
-    return {Names(colours) + "\n" + kaltrin::ReadingText(std::get<kaltrin::Reading>(check)) + "\n", "", 0};
+    return Encoded(std::get<std::vector<int>>(encoded));
 }
 
 // The colours a value takes in its default band count, or why none.
@@ -567,6 +679,22 @@ CommandResult Nearest(const std::vector<std::string> &args)
         return Failure("у 0 Ом (перемычки) нет ряда E");
     const std::string name = kaltrin::SeriesName(series);
     const kaltrin::Neighbours near = kaltrin::NearestInSeries(series, value);
+    if (Report) {
+        *Report = ValueFields(kaltrin::ValueText(value), value, 2, 0, 0);
+        (*Report)["series_asked"] = name;
+        (*Report)["exact"] = near.exact;
+        for (const auto &[key, neighbour] : {std::pair{"below", near.below}, std::pair{"above", near.above}}) {
+            if (!neighbour) {
+                (*Report)[key] = nullptr;
+                continue;
+            }
+            (*Report)[key] = {{"text", kaltrin::ValueText(*neighbour)}, {"ohms", Ohms(*neighbour, 2)},
+                              {"ohms_exact", ExactOhms(*neighbour, 2)},
+                              {"deviation_percent", std::round((static_cast<double>(*neighbour) - static_cast<double>(value)) *
+                                                               1000.0 / static_cast<double>(value)) / 10.0},
+                              {"colours", DefaultColours(*neighbour)}};
+        }
+    }
     if (near.exact)
         return {kaltrin::ValueText(value) + " входит в ряд " + name + ": " + DefaultColours(value) + "\n", "", 0};
     std::string out = kaltrin::ValueText(value) + " не входит в ряд " + name + "; ближайшие:\n";
@@ -604,6 +732,11 @@ CommandResult SeriesList(const std::vector<std::string> &args)
     }
     if (inLine != 0)
         out += "\n";
+    if (Report) {
+        const auto values = kaltrin::SeriesValues(*series);
+        *Report = {{"text", kaltrin::SeriesName(*series)}, {"series", kaltrin::SeriesName(*series)},
+                   {"values", std::vector<int>(values.begin(), values.end())}};
+    }
     return {out, "", 0};
 }
 
@@ -619,7 +752,52 @@ CommandResult CompleteColour(const std::vector<std::string> &args)
 
 } // namespace
 
+namespace {
+
+CommandResult Run(const std::vector<std::string> &args);
+
+// The message of a failure as JSON: its first line, without the program's
+// name; the usage lines stay for the text.
+std::string FirstLine(const std::string &text)
+{
+    std::string line = text.substr(0, text.find('\n'));
+    const std::string prefix = "kaltrin-code: ";
+    return line.starts_with(prefix) ? line.substr(prefix.size()) : line;
+}
+
+} // namespace
+
 CommandResult RunKaltrinCode(const std::vector<std::string> &args)
+{
+    // --json may stand anywhere before "--", for every command.
+    std::vector<std::string> rest;
+    bool json = false;
+    bool options = true;
+    for (const std::string &arg : args) {
+        if (options && arg == "--json") {
+            json = true;
+            continue;
+        }
+        options = options && arg != "--";
+        rest.push_back(arg);
+    }
+    if (!json)
+        return Run(rest);
+    nlohmann::json report;
+    Report = &report;
+    CommandResult result = Run(rest);
+    Report = nullptr;
+    if (result.status != 0)
+        return {nlohmann::json{{"error", FirstLine(result.err.empty() ? result.out : result.err)},
+                               {"status", result.status}}.dump(2) + "\n", "", result.status};
+    if (report.is_null()) // --help and --version stay text
+        return result;
+    return {report.dump(2) + "\n", "", 0};
+}
+
+namespace {
+
+CommandResult Run(const std::vector<std::string> &args)
 {
     for (const std::string &arg : args)
         if (!kaltrin::IsUtf8(arg))
@@ -662,3 +840,5 @@ CommandResult RunKaltrinCode(const std::vector<std::string> &args)
         return CompleteColour(command);
     return UsageError("неизвестная команда " + Quoted(command[0]), Usage);
 }
+
+} // namespace

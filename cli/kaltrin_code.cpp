@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 
 namespace {
@@ -25,7 +26,13 @@ int main(int argc, char **argv)
     std::signal(SIGPIPE, SIG_DFL);
     std::setlocale(LC_MESSAGES, "");
 
-    const CommandResult result = RunKaltrinCode(std::vector<std::string>(argv + 1, argv + argc));
+    CommandResult result;
+    try {
+        result = RunKaltrinCode(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception &e) {
+        // No failure may end the program unreported, or as success.
+        result = {"", std::string("kaltrin-code: внутренняя ошибка: ") + e.what() + "\n", 1};
+    }
     int status = result.status;
     // Standard output is closed here, as coreutils' close_stdout does, so
     // that a write the C library held back until exit is checked too.

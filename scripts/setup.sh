@@ -6,7 +6,7 @@ KALTRIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 KALTRIN_PACKAGES=(
     cmake make g++ pkg-config
-    qt6-base-dev libjpeg-dev libgtest-dev
+    qt6-base-dev libjpeg-dev libgtest-dev nlohmann-json3-dev
     fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
 )
 

@@ -2,6 +2,7 @@
 // output and exit status, both reading directions, the error paths, the
 // command line in every order, malformed text and failed writes.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -313,6 +314,72 @@ INSTANTIATE_TEST_SUITE_P(MalformedUtf8, Program, ::testing::Values(
     Case{"above_10FFFF", {"encode", "\xF4\x90\x80\x80"}, "",
          "kaltrin-code: аргумент «\uFFFD\uFFFD\uFFFD\uFFFD» — не текст в UTF-8\n", 1},
     Case{"cut_short", {"encode", "4k7", "--tc", "\xD0"}, "", "kaltrin-code: аргумент «\uFFFD» — не текст в UTF-8\n", 1}),
+    [](const auto &info) { return std::string(info.param.id); });
+
+// --json: one object on standard output, parsed here as a script would,
+// for each command and each kind of failure; the fields given must match.
+struct JsonCase {
+    const char *id;
+    std::vector<std::string> args;
+    int status;
+    const char *fields; // a JSON object: what the answer must hold
+};
+
+void PrintTo(const JsonCase &c, std::ostream *os) { *os << c.id; }
+
+class Json : public ::testing::TestWithParam<JsonCase> {};
+
+TEST_P(Json, AnswersOneObjectForScripts)
+{
+    const JsonCase &c = GetParam();
+    const Outcome run = KaltrinCode(c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, "");
+    const nlohmann::json answer = nlohmann::json::parse(run.out, nullptr, false);
+    ASSERT_FALSE(answer.is_discarded()) << run.out;
+    ASSERT_TRUE(answer.is_object()) << run.out;
+    const nlohmann::json expected = nlohmann::json::parse(c.fields);
+    for (const auto &[key, value] : expected.items())
+        EXPECT_EQ(answer.value(key, nlohmann::json("<missing>")), value) << key << " in " << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, Json, ::testing::Values(
+    JsonCase{"encode", {"encode", "4k7", "--json"}, 0,
+             R"({"text": "4,7 кОм ±5%", "ohms": 4700.0, "ohms_exact": "4700", "tolerance_percent": 5.0,
+                 "tempco_ppm": null, "min_ohms": 4465.0, "max_ohms": 4935.0, "series": "E3",
+                 "colours": ["Жёлтый", "Фиолетовый", "Красный", "Золотистый"]})"},
+    JsonCase{"encode_six_bands", {"--json", "encode", "4.75k", "--tc", "50"}, 0,
+             R"({"ohms_exact": "4750", "tolerance_percent": 1.0, "tempco_ppm": 50, "series": "E96"})"},
+    JsonCase{"decode_from_the_wrong_end", {"decode", "--json", "золотистый", "красный", "фиолетовый", "жёлтый"}, 0,
+             R"({"text": "Недопустимый цвет первой полосы", "ohms": null, "likely_reversed": true,
+                 "reversed": {"text": "4,7 кОм ±5%", "ohms": 4700.0, "ohms_exact": "4700", "tolerance_percent": 5.0,
+                              "tempco_ppm": null, "min_ohms": 4465.0, "max_ohms": 4935.0, "series": "E3",
+                              "table": "window",
+                              "colours": ["Жёлтый", "Фиолетовый", "Красный", "Золотистый"]}})"},
+    JsonCase{"decode_exact_below_an_ohm", {"decode", "yellow", "violet", "silver", "gold", "--json"}, 0,
+             R"({"ohms": 0.47, "ohms_exact": "0.47", "reversed": null, "likely_reversed": false})"},
+    JsonCase{"decode_iec2016", {"decode", "yellow", "violet", "black", "brown", "brown", "green", "--json"}, 0,
+             R"({"table": "IEC 60062:2016", "tempco_ppm": 20, "fault": "Недопустимый цвет шестой полосы",
+                 "likely_reversed": false})"},
+    JsonCase{"smd", {"smd", "01C", "--json"}, 0,
+             R"({"text": "10 кОм ±1%", "ohms": 10000.0, "kind": "EIA-96", "tolerance_percent": 1.0})"},
+    JsonCase{"encode_smd", {"encode", "4.75k", "--smd", "--json"}, 0,
+             R"({"codes": {"zero": [], "three_digit": [], "four_digit": ["4751"], "eia96": ["66B"]}})"},
+    JsonCase{"nearest", {"nearest", "4.8k", "--json"}, 0,
+             R"({"exact": false, "series_asked": "E24",
+                 "below": {"text": "4,7 кОм", "ohms": 4700.0, "ohms_exact": "4700", "deviation_percent": -2.1,
+                           "colours": "Жёлтый Фиолетовый Красный Золотистый"},
+                 "above": {"text": "5,1 кОм", "ohms": 5100.0, "ohms_exact": "5100", "deviation_percent": 6.3,
+                           "colours": "Зелёный Коричневый Красный Золотистый"}})"},
+    JsonCase{"series", {"series", "E6", "--json"}, 0, R"({"series": "E6", "values": [10, 15, 22, 33, 47, 68]})"},
+    JsonCase{"not_a_value", {"encode", "4k7x", "--json"}, 1,
+             R"({"error": "«4k7x» — не номинал сопротивления", "status": 1})"},
+    JsonCase{"no_reading", {"decode", "silver", "red", "red", "gold", "--json"}, 1,
+             R"({"error": "Недопустимый цвет первой полосы", "status": 1})"},
+    JsonCase{"usage", {"encode", "--json", "--bands", "9", "4k7"}, 2,
+             R"({"error": "encode: у --bands бывает 1, 3, 4, 5 или 6, а не «9»", "status": 2})"},
+    JsonCase{"after_double_dash_json_is_a_value", {"encode", "--json", "--", "--json"}, 1,
+             R"({"error": "«--json» — не номинал сопротивления", "status": 1})"}),
     [](const auto &info) { return std::string(info.param.id); });
 
 TEST(Program, HelpStartsWithTheUsageLine)
