@@ -461,19 +461,31 @@ CommandResult SmdCodesOf(std::uint64_t value)
     return {out, "", 0};
 }
 
-CommandResult Smd(const std::vector<std::string> &args)
+// The one argument of a command whose only option is --help, or the result
+// that ends it there (its help, or a usage error naming `what` is missing).
+std::variant<std::string, CommandResult> OneOperand(const std::vector<std::string> &args, const std::string &command,
+                                                    const char *what, const char *usage, const char *help)
 {
     static const option options[] = {{"help", no_argument, nullptr, HelpOption}};
     const auto parsed = ParseOptions(args, "h", options);
     if (const auto *why = std::get_if<std::string>(&parsed))
-        return UsageError("smd: " + *why, SmdUsage);
+        return UsageError(command + ": " + *why, usage);
     const Parsed &line = std::get<Parsed>(parsed);
     if (!line.options.empty())
-        return {std::string(SmdUsage) + "\n" + SmdHelp, "", 0};
+        return CommandResult{std::string(usage) + "\n" + help, "", 0};
     if (line.operands.size() != 1)
-        return UsageError(line.operands.empty() ? "smd: не задан код" : "smd: лишний аргумент " + Quoted(line.operands[1]),
-                          SmdUsage);
-    const std::string &code = line.operands[0];
+        return UsageError(command + (line.operands.empty() ? std::string(": не задан ") + what
+                                                           : ": лишний аргумент " + Quoted(line.operands[1])),
+                          usage);
+    return line.operands[0];
+}
+
+CommandResult Smd(const std::vector<std::string> &args)
+{
+    const auto operand = OneOperand(args, "smd", "код", SmdUsage, SmdHelp);
+    if (const auto *ended = std::get_if<CommandResult>(&operand))
+        return *ended;
+    const std::string &code = std::get<std::string>(operand);
     const std::vector<kaltrin::SmdReading> readings = kaltrin::DecodeSmd(code);
     if (readings.empty())
         return Failure(Quoted(code) + " — не код SMD-резистора");
@@ -707,20 +719,13 @@ CommandResult Nearest(const std::vector<std::string> &args)
 
 CommandResult SeriesList(const std::vector<std::string> &args)
 {
-    static const option options[] = {{"help", no_argument, nullptr, HelpOption}};
-    const auto parsed = ParseOptions(args, "h", options);
-    if (const auto *why = std::get_if<std::string>(&parsed))
-        return UsageError("series: " + *why, SeriesUsage);
-    const Parsed &line = std::get<Parsed>(parsed);
-    if (!line.options.empty())
-        return {std::string(SeriesUsage) + "\n" + SeriesHelp, "", 0};
-    if (line.operands.size() != 1)
-        return UsageError(line.operands.empty() ? "series: не задан ряд"
-                                                : "series: лишний аргумент " + Quoted(line.operands[1]),
-                          SeriesUsage);
-    const auto series = kaltrin::ParseSeries(line.operands[0]);
+    const auto operand = OneOperand(args, "series", "ряд", SeriesUsage, SeriesHelp);
+    if (const auto *ended = std::get_if<CommandResult>(&operand))
+        return *ended;
+    const std::string &name = std::get<std::string>(operand);
+    const auto series = kaltrin::ParseSeries(name);
     if (!series)
-        return Failure(Quoted(line.operands[0]) + " — не ряд: E3, E6, E12, E24, E48, E96 или E192");
+        return Failure(Quoted(name) + " — не ряд: E3, E6, E12, E24, E48, E96 или E192");
     std::string out;
     int inLine = 0;
     for (int value : kaltrin::SeriesValues(*series)) {
