@@ -411,7 +411,7 @@ std::string ValueErrorText(kaltrin::ValueError error, const std::string &typed)
 bool Writes(kaltrin::EncodeRequest request, int bands)
 {
     request.bands = bands;
-    request.tolerance = bands == 3 ? kaltrin::NoBandTolerance : bands == 4 ? 500 : 100;
+    request.tolerance = kaltrin::DefaultTolerance(bands);
     request.tempCoef = 100;
     return std::holds_alternative<std::vector<int>>(kaltrin::Encode(request));
 }
@@ -601,8 +601,8 @@ CommandResult Encode(const std::vector<std::string> &args)
     // ±20% is the tolerance of three bands, which have no tolerance band.
     if (!bandsGiven && tolerance == kaltrin::NoBandTolerance && count == 4)
         count = 3;
-    const int defaultTolerance = count == 3 ? kaltrin::NoBandTolerance : count == 4 ? 500 : 100;
-    kaltrin::EncodeRequest request{value, count, tolerance.value_or(defaultTolerance), tempCoef.value_or(100)};
+    kaltrin::EncodeRequest request{value, count, tolerance.value_or(kaltrin::DefaultTolerance(count)),
+                                   tempCoef.value_or(100)};
     if (iec2016) {
         // The tolerance and temperature coefficient colours of the 2016
         // table, where the window's has none: coded with a stand-in first.
@@ -643,10 +643,10 @@ CommandResult Encode(const std::vector<std::string> &args)
 std::string DefaultColours(std::uint64_t value)
 {
     const int bands = kaltrin::DefaultBands(value);
-    const auto encoded = kaltrin::Encode({value, bands, bands == 4 ? 500 : 100, 100});
+    const auto encoded = kaltrin::Encode({value, bands, kaltrin::DefaultTolerance(bands), 100});
     if (const auto *colours = std::get_if<std::vector<int>>(&encoded))
         return Names(*colours);
-    return "(" + kaltrin::EncodeErrorText(std::get<kaltrin::EncodeError>(encoded), {value, bands, 500, 100}, false) + ")";
+    return "(" + kaltrin::EncodeErrorText(std::get<kaltrin::EncodeError>(encoded), {value, bands, kaltrin::DefaultTolerance(bands), 100}, false) + ")";
 }
 
 // "-2,1%", "+6,3%": how far `to` lies from `from`, to a tenth of a percent.

@@ -2,6 +2,7 @@
 #include "code_encoding.h"
 
 #include "colour_code.h"
+#include "decimal_digits.h"
 
 #include <array>
 
@@ -15,34 +16,15 @@ int ColourOfDigit(int digit)
     return digit + 2;
 }
 
-// The value as `digits` significant digits times a power of ten (of the
-// hundredths), or nothing when it has more significant digits than that.
-struct Split {
-    std::uint64_t significand;
-    int power; // of ten, on hundredths
-};
-
-std::variant<Split, EncodeError> SplitValue(std::uint64_t hundredths, int digits)
+// The value as `digits` significant digits times a power of ten of the
+// hundredths, or why it cannot be.
+std::variant<Significand, EncodeError> SplitValue(std::uint64_t hundredths, int digits)
 {
     if (hundredths == 0)
         return EncodeError::Zero;
-    std::uint64_t low = 1;
-    for (int i = 1; i < digits; ++i)
-        low *= 10;
-    const std::uint64_t high = low * 10;
-    std::uint64_t significand = hundredths;
-    int power = 0;
-    while (significand >= high) {
-        if (significand % 10 != 0)
-            return EncodeError::TooManyDigits;
-        significand /= 10;
-        ++power;
-    }
-    while (significand < low) {
-        significand *= 10;
-        --power;
-    }
-    return Split{significand, power};
+    if (const auto split = SplitSignificant(hundredths, digits))
+        return *split;
+    return EncodeError::TooManyDigits;
 }
 
 // The multiplier band is a power of ten of whole ohms, from ×0,01 to ×1 Г.
@@ -55,7 +37,7 @@ std::variant<int, EncodeError> ExponentFor(std::uint64_t hundredths, int digits)
     const auto split = SplitValue(hundredths, digits);
     if (const EncodeError *error = std::get_if<EncodeError>(&split))
         return *error;
-    const int exponent = std::get<Split>(split).power - 2;
+    const int exponent = std::get<Significand>(split).power - 2;
     if (exponent < LowestExponent)
         return EncodeError::TooFine;
     if (exponent > HighestExponent)
@@ -75,6 +57,11 @@ int SignificantDigits(std::uint64_t hundredths)
     for (; hundredths > 0; hundredths /= 10)
         ++digits;
     return digits;
+}
+
+int DefaultTolerance(int bands)
+{
+    return bands == 3 ? NoBandTolerance : bands == 4 ? 500 : 100;
 }
 
 int DigitsOf(int bands)
@@ -104,10 +91,10 @@ std::variant<std::vector<int>, EncodeError> Encode(const EncodeRequest &request)
     const auto exponent = ExponentFor(request.hundredths, digits);
     if (const EncodeError *error = std::get_if<EncodeError>(&exponent))
         return *error;
-    const auto split = std::get<Split>(SplitValue(request.hundredths, digits));
+    const auto split = std::get<Significand>(SplitValue(request.hundredths, digits));
 
     std::vector<int> colours;
-    for (char digit : std::to_string(split.significand))
+    for (char digit : std::to_string(split.digits))
         colours.push_back(ColourOfDigit(digit - '0'));
     colours.push_back(std::get<int>(exponent) + 2);
     if (request.bands == 3)

@@ -42,6 +42,10 @@ int SignificantDigits(std::uint64_t hundredths);
 // for the zero-ohm link and for a count no code has).
 int DigitsOf(int bands);
 
+// The tolerance a code of this many bands gets when none is asked for:
+// ±20% for three (no tolerance band), ±5% for four, ±1% for five and six.
+int DefaultTolerance(int bands);
+
 // How many bands a value needs by default: one for 0 Ω (the zero-ohm
 // link), four when two significant digits hold it and the multipliers reach
 // it, else five.

@@ -2,6 +2,7 @@
 #include "iec2016.h"
 
 #include "colour_code.h"
+#include "decimal_digits.h"
 
 namespace kaltrin {
 
@@ -38,14 +39,6 @@ bool Offers2016(Role role, int colour)
     }
 }
 
-std::uint64_t Power10(int n)
-{
-    std::uint64_t p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
-
 } // namespace
 
 std::optional<Reading2016> Decode2016(std::span<const int> colours)
@@ -62,7 +55,7 @@ std::optional<Reading2016> Decode2016(std::span<const int> colours)
         significand = significand * 10 + std::uint64_t(Colours[std::size_t(colours[pos])].digit);
     // In milliohms pink (×0,001) stays whole.
     const int exponent = colours[pos] == Pink ? -3 : Colours[std::size_t(colours[pos])].exponent;
-    Reading2016 reading{significand * Power10(exponent + 3), NoBandTolerance, 0};
+    Reading2016 reading{significand * PowerOfTen(exponent + 3), NoBandTolerance, 0};
     if (++pos < roles.size())
         reading.tolerance = Tolerance(colours[pos]);
     if (++pos < roles.size())

@@ -1,6 +1,7 @@
 // Reading and writing SMD resistor codes.
 #include "smd_code.h"
 
+#include "decimal_digits.h"
 #include "e_series.h"
 
 #include <algorithm>
@@ -21,14 +22,6 @@ struct Letter {
 constexpr std::array<Letter, 12> Letters = {{{'Z', 0}, {'Y', 1}, {'R', 1}, {'X', 2}, {'S', 2}, {'A', 3},
                                               {'B', 4}, {'H', 4}, {'C', 5}, {'D', 6}, {'E', 7}, {'F', 8}}};
 
-std::uint64_t Power10(int n)
-{
-    std::uint64_t p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::optional<std::uint64_t> Digits(std::string_view text)
@@ -44,31 +37,6 @@ std::optional<std::uint64_t> Digits(std::string_view text)
     return value;
 }
 
-// The value's significant digits as `digits` digits times 10^power
-// (milliohms), if they fit.
-struct Split {
-    std::uint64_t significand;
-    int power;
-};
-std::optional<Split> SplitMilliohms(std::uint64_t milliohms, int digits)
-{
-    if (milliohms == 0)
-        return std::nullopt;
-    const std::uint64_t low = Power10(digits - 1), high = low * 10;
-    Split s{milliohms, 0};
-    while (s.significand >= high) {
-        if (s.significand % 10 != 0)
-            return std::nullopt;
-        s.significand /= 10;
-        ++s.power;
-    }
-    while (s.significand < low) {
-        s.significand *= 10;
-        --s.power;
-    }
-    return s;
-}
-
 // The value written with R as the decimal point in exactly `width`
 // characters, if it can be.
 std::optional<std::string> RForm(std::uint64_t milliohms, std::size_t width)
@@ -77,11 +45,11 @@ std::optional<std::string> RForm(std::uint64_t milliohms, std::size_t width)
         const std::size_t before = point, after = width - 1 - point;
         if (after > 3)
             continue;
-        if (milliohms % Power10(3 - int(after)) != 0)
+        if (milliohms % PowerOfTen(3 - int(after)) != 0)
             continue;
-        const std::uint64_t scaled = milliohms / Power10(3 - int(after)); // in 10^-after Ω
-        const std::uint64_t whole = scaled / Power10(int(after));
-        const std::uint64_t fraction = scaled % Power10(int(after));
+        const std::uint64_t scaled = milliohms / PowerOfTen(3 - int(after)); // in 10^-after Ω
+        const std::uint64_t whole = scaled / PowerOfTen(int(after));
+        const std::uint64_t fraction = scaled % PowerOfTen(int(after));
         std::string wholeText = before == 0 ? "" : std::to_string(whole);
         if (before == 0 ? whole != 0 : wholeText.size() != before || (before > 1 && wholeText[0] == '0'))
             continue;
@@ -116,7 +84,7 @@ std::vector<SmdReading> DecodeSmd(std::string_view text)
         const auto letter = std::find_if(Letters.begin(), Letters.end(), [&](const Letter &l) { return l.letter == code[2]; });
         if (letter != Letters.end() && index >= 1 && index <= 96)
             readings.push_back({SmdKind::Eia96, std::uint64_t(SeriesValues(Series::E96)[std::size_t(index - 1)]) *
-                                                    Power10(letter->power), 100});
+                                                    PowerOfTen(letter->power), 100});
     }
     // R as the decimal point: one R, digits around it.
     if (const auto r = code.find('R'); r != std::string::npos && code.find('R', r + 1) == std::string::npos &&
@@ -126,7 +94,7 @@ std::vector<SmdReading> DecodeSmd(std::string_view text)
         const auto whole = before.empty() ? std::optional<std::uint64_t>(0) : Digits(before);
         const auto fraction = after.empty() ? std::optional<std::uint64_t>(0) : Digits(after);
         if (whole && fraction && after.size() <= 3) {
-            const std::uint64_t milliohms = *whole * 1000 + *fraction * Power10(3 - int(after.size()));
+            const std::uint64_t milliohms = *whole * 1000 + *fraction * PowerOfTen(3 - int(after.size()));
             readings.push_back({milliohms == 0 ? SmdKind::ZeroLink : SmdKind::RNotation, milliohms, 0});
         }
     }
@@ -135,7 +103,7 @@ std::vector<SmdReading> DecodeSmd(std::string_view text)
         const std::uint64_t significand = *Digits(code.substr(0, code.size() - 1));
         const int power = code.back() - '0';
         readings.push_back({code.size() == 3 ? SmdKind::ThreeDigit : SmdKind::FourDigit,
-                            significand * Power10(power) * 1000, 0});
+                            significand * PowerOfTen(power) * 1000, 0});
     }
     return readings;
 }
@@ -152,19 +120,19 @@ SmdCodes EncodeSmd(std::uint64_t hundredths)
     const std::uint64_t milliohms = hundredths * 10;
     for (int digits : {2, 3}) {
         auto &out = digits == 2 ? codes.threeDigit : codes.fourDigit;
-        const auto split = SplitMilliohms(milliohms, digits);
+        const auto split = SplitSignificant(milliohms, digits);
         if (!split)
             continue;
         const int ohmPower = split->power - 3;
         if (ohmPower >= 0 && ohmPower <= 9)
-            out.push_back(std::to_string(split->significand) + char('0' + ohmPower));
+            out.push_back(std::to_string(split->digits) + char('0' + ohmPower));
         else if (ohmPower < 0)
             if (const auto r = RForm(milliohms, std::size_t(digits + 1)))
                 out.push_back(*r);
     }
-    if (const auto split = SplitMilliohms(milliohms, 3)) {
+    if (const auto split = SplitSignificant(milliohms, 3)) {
         const auto values = SeriesValues(Series::E96);
-        const auto at = std::find(values.begin(), values.end(), int(split->significand));
+        const auto at = std::find(values.begin(), values.end(), int(split->digits));
         const auto letter = std::find_if(Letters.begin(), Letters.end(), [&](const Letter &l) { return l.power == split->power; });
         if (at != values.end() && letter != Letters.end()) {
             const int index = int(at - values.begin()) + 1;
