@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <langinfo.h>
 #include <exception>
 #include <string>
 
@@ -25,6 +26,11 @@ int main(int argc, char **argv)
     // parent left set; the system's reasons in the user's language.
     std::signal(SIGPIPE, SIG_DFL);
     std::setlocale(LC_MESSAGES, "");
+    // The system's reasons are written in the character set of LC_CTYPE,
+    // and the program writes UTF-8: the user's own where it is UTF-8, else
+    // C.UTF-8 (with "C" the C library transliterates Russian reasons).
+    if (!std::setlocale(LC_CTYPE, "") || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
 
     CommandResult result;
     try {

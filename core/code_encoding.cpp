@@ -3,6 +3,7 @@
 
 #include "colour_code.h"
 #include "decimal_digits.h"
+#include "russian_numerals.h"
 
 #include <array>
 
@@ -99,12 +100,12 @@ std::variant<std::vector<int>, EncodeError> Encode(const EncodeRequest &request)
     colours.push_back(std::get<int>(exponent) + 2);
     if (request.bands == 3)
         return colours;
-    const auto tolerance = ToleranceColour(request.tolerance);
+    const auto tolerance = ToleranceColour(request.tolerance, request.edition);
     if (!tolerance)
         return EncodeError::NoTolerance;
     colours.push_back(*tolerance);
     if (request.bands == 6) {
-        const auto tempCoef = TempCoefColour(request.tempCoef);
+        const auto tempCoef = TempCoefColour(request.tempCoef, request.edition);
         if (!tempCoef)
             return EncodeError::NoTempCoef;
         colours.push_back(*tempCoef);
@@ -134,7 +135,7 @@ std::string EncodeErrorText(EncodeError error, const EncodeRequest &request, boo
             break;
         }
     }
-    const std::string bands = std::to_string(request.bands) + (request.bands == 4 ? " полосы" : " полос");
+    const std::string bands = Counted(request.bands, "полоса", "полосы", "полос");
     switch (error) {
     case EncodeError::BandCount:
         return "полос может быть 1, 3, 4, 5 или 6";

@@ -2,6 +2,8 @@
 // or why the code cannot write it.
 #pragma once
 
+#include "colour_code.h"
+
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -14,6 +16,7 @@ struct EncodeRequest {
     int bands;                // 1 (zero-ohm link), 3, 4, 5 or 6
     int tolerance;            // hundredths of a percent; NoBandTolerance for three bands
     int tempCoef;             // ppm/°C, for six bands
+    Edition edition = Edition::Window; // the table the tolerance and coefficient colours come from
 };
 
 enum class EncodeError {

@@ -94,24 +94,34 @@ int UnitOf(Wide hundredths)
 
 std::variant<Reading, Fault> Decode(std::span<const int> colours)
 {
+    const auto read = DecodeIn(colours, Edition::Window, 2);
+    if (const auto *fault = std::get_if<Fault>(&read))
+        return *fault;
+    const auto &exact = std::get<ExactReading>(read);
+    return Reading{exact.amount, exact.tolerance, exact.tempCoef};
+}
+
+std::variant<ExactReading, Fault> DecodeIn(std::span<const int> colours, Edition edition, int decimals)
+{
     const std::span<const Role> roles = RolesOf(int(colours.size()));
     if (roles.empty())
         return Fault{0, false, true};
     for (std::size_t pos = 0; pos < roles.size(); ++pos)
-        if (!Offers(roles[pos], colours[pos]))
+        if (!Offers(roles[pos], colours[pos], edition))
             return Fault{int(pos) + 1, colours[pos] == NoColour};
 
     if (roles.front() == Role::ZeroLink)
-        return Reading{0, 0, 0};
+        return ExactReading{0, 0, 0};
+    const auto colour = [&](std::size_t pos) -> const Colour & { return ColoursWith2016[std::size_t(colours[pos])]; };
     std::uint64_t significand = 0;
     std::size_t pos = 0;
     for (; roles[pos] == Role::FirstDigit || roles[pos] == Role::Digit; ++pos)
-        significand = significand * 10 + std::uint64_t(Colours[std::size_t(colours[pos])].digit);
-    // In hundredths of an ohm silver (×0.01) and gold (×0.1) stay whole.
-    Reading reading{significand * std::uint64_t(Power10(Colours[std::size_t(colours[pos])].exponent + 2)), 0, 0};
-    reading.tolerance = ++pos < roles.size() ? Colours[std::size_t(colours[pos])].tolerance : NoBandTolerance;
+        significand = significand * 10 + std::uint64_t(colour(pos).digit);
+    // In the chosen unit every multiplier the edition has stays whole.
+    ExactReading reading{significand * std::uint64_t(Power10(colour(pos).exponent + decimals)), 0, 0};
+    reading.tolerance = ++pos < roles.size() ? ToleranceOf(colour(pos), edition) : NoBandTolerance;
     if (++pos < roles.size())
-        reading.tempCoef = Colours[std::size_t(colours[pos])].tempCoef;
+        reading.tempCoef = TempCoefOf(colour(pos), edition);
     return reading;
 }
 
@@ -141,13 +151,14 @@ std::string ValueText(std::uint64_t hundredths)
     return out;
 }
 
-std::string MilliohmText(std::uint64_t milliohms)
+std::string ValueTextIn(std::uint64_t amount, int decimals)
 {
+    const Wide perOhm = Power10(decimals);
     int unit = 0;
-    while (unit < 3 && milliohms >= 1000 * Power10(3 * (unit + 1)))
+    while (unit < 3 && Wide(amount) >= perOhm * Power10(3 * (unit + 1)))
         ++unit;
     std::string out;
-    AppendScaled(out, milliohms, 1000 * Power10(3 * unit));
+    AppendScaled(out, amount, perOhm * Power10(3 * unit));
     out += ' ';
     out += Units[std::size_t(unit)];
     return out;
@@ -186,7 +197,7 @@ void AppendReadingText(std::string &out, const Reading &reading)
 std::string FaultText(const Fault &fault)
 {
     if (fault.wrongCount || fault.position < 1 || fault.position > int(Ordinals.size()))
-        return "Цветов полос должно быть 4, 5 или 6";
+        return "Цветов полос должно быть 1, 3, 4, 5 или 6";
     return std::string(fault.empty ? "Не выбран цвет " : "Недопустимый цвет ") +
            Ordinals[std::size_t(fault.position - 1)] + " полосы";
 }
@@ -222,20 +233,47 @@ std::string RangeTextIn(std::uint64_t amount, int decimals, int tolerance)
     return out;
 }
 
-std::optional<int> ToleranceColour(int tolerance)
+std::optional<int> ToleranceColour(int tolerance, Edition edition)
 {
-    for (std::size_t i = 0; i < Colours.size(); ++i)
-        if (Colours[i].tolerance == tolerance && tolerance > 0)
-            return int(i);
+    for (int i = 0; i < ColourCount(edition); ++i)
+        if (tolerance > 0 && ToleranceOf(ColoursWith2016[std::size_t(i)], edition) == tolerance)
+            return i;
     return std::nullopt;
 }
 
-std::optional<int> TempCoefColour(int tempCoef)
+std::optional<int> TempCoefColour(int tempCoef, Edition edition)
 {
-    for (std::size_t i = 0; i < Colours.size(); ++i)
-        if (Colours[i].tempCoef == tempCoef && tempCoef > 0)
-            return int(i);
+    for (int i = 0; i < ColourCount(edition); ++i)
+        if (tempCoef > 0 && TempCoefOf(ColoursWith2016[std::size_t(i)], edition) == tempCoef)
+            return i;
     return std::nullopt;
+}
+
+namespace {
+
+// `amount` / 10^decimals with a point and no trailing zeros.
+std::string PointDecimal(Wide amount, int decimals)
+{
+    std::string out;
+    AppendScaled(out, amount, Power10(decimals));
+    if (const auto comma = out.find(','); comma != std::string::npos)
+        out[comma] = '.';
+    return out;
+}
+
+} // namespace
+
+std::string DecimalText(std::uint64_t amount, int decimals)
+{
+    return PointDecimal(amount, decimals);
+}
+
+ExactRange RangeDecimals(std::uint64_t amount, int decimals, int tolerance)
+{
+    const Wide nominal = Wide(amount) * 10'000;
+    const Wide spread = Wide(amount) * Magnitude(tolerance);
+    return {PointDecimal(spread < nominal ? nominal - spread : 0, decimals + 4),
+            PointDecimal(nominal + spread, decimals + 4)};
 }
 
 } // namespace kaltrin

@@ -25,38 +25,78 @@ struct Colour {
     int exponent;           // the multiplier's power of ten, -2..9
     int tolerance;          // in hundredths of a percent (500 is ±5%), 0 for none
     int tempCoef;           // ppm/°C, 0 for none
+    int tolerance2016;      // the same by IEC 60062:2016's table
+    int tempCoef2016;
 };
+
+// Which table of meanings a code is read or written by: the program's own
+// (the window's and the evaluation library's), or IEC 60062:2016's, which
+// gives orange, yellow and grey other tolerances, black, green and grey
+// other temperature coefficients, white none, and adds pink (×0,001).
+enum class Edition { Window, Iec2016 };
 
 // Silver, gold, then black to white: the order of the program's colour
 // table and its lists. The one place the colours and their meanings are
 // written; the window derives its names and lists from it when compiled.
+//
+// The last two columns are IEC 60062:2016's Table 1: tolerances with their
+// letter codes K J F G W P D C B L, temperature coefficients U S R P Q Z Z
+// M K; white has none.
 inline constexpr std::array<Colour, 12> Colours = {{
-    {"Серебристый", "Серебряный", "silver", nullptr, -1, -2, 1000, 0},
-    {"Золотистый", "Золотой", "gold", nullptr, -1, -1, 500, 0},
-    {"Чёрный", nullptr, "black", nullptr, 0, 0, 0, 0},
-    {"Коричневый", nullptr, "brown", nullptr, 1, 1, 100, 100},
-    {"Красный", nullptr, "red", nullptr, 2, 2, 200, 50},
-    {"Оранжевый", nullptr, "orange", nullptr, 3, 3, 0, 15},
-    {"Жёлтый", nullptr, "yellow", nullptr, 4, 4, 0, 25},
-    {"Зелёный", nullptr, "green", nullptr, 5, 5, 50, 0},
-    {"Голубой", "Синий", "blue", nullptr, 6, 6, 25, 10},
-    {"Фиолетовый", nullptr, "violet", "purple", 7, 7, 10, 5},
-    {"Серый", nullptr, "grey", "gray", 8, 8, 5, 0},
-    {"Белый", nullptr, "white", nullptr, 9, 9, 0, 1},
+    {"Серебристый", "Серебряный", "silver", nullptr, -1, -2, 1000, 0, 1000, 0},
+    {"Золотистый", "Золотой", "gold", nullptr, -1, -1, 500, 0, 500, 0},
+    {"Чёрный", nullptr, "black", nullptr, 0, 0, 0, 0, 0, 250},
+    {"Коричневый", nullptr, "brown", nullptr, 1, 1, 100, 100, 100, 100},
+    {"Красный", nullptr, "red", nullptr, 2, 2, 200, 50, 200, 50},
+    {"Оранжевый", nullptr, "orange", nullptr, 3, 3, 0, 15, 5, 15},
+    {"Жёлтый", nullptr, "yellow", nullptr, 4, 4, 0, 25, 2, 25},
+    {"Зелёный", nullptr, "green", nullptr, 5, 5, 50, 0, 50, 20},
+    {"Голубой", "Синий", "blue", nullptr, 6, 6, 25, 10, 25, 10},
+    {"Фиолетовый", nullptr, "violet", "purple", 7, 7, 10, 5, 10, 5},
+    {"Серый", nullptr, "grey", "gray", 8, 8, 5, 0, 1, 1},
+    {"Белый", nullptr, "white", nullptr, 9, 9, 0, 1, 0, 0},
 }};
 
-// Whether a band in this role may carry the colour (an index into Colours).
-constexpr bool Offers(Role role, int colour)
+// Pink, the thirteenth colour, which only IEC 60062:2016 knows: the
+// multiplier ×0,001.
+inline constexpr int Pink = 12;
+inline constexpr std::array<Colour, 13> ColoursWith2016 = [] {
+    std::array<Colour, 13> all{};
+    for (std::size_t i = 0; i < Colours.size(); ++i)
+        all[i] = Colours[i];
+    all[Pink] = {"Розовый", nullptr, "pink", nullptr, -1, -3, 0, 0, 0, 0};
+    return all;
+}();
+
+// How many colours a code of this edition is written with.
+constexpr int ColourCount(Edition edition)
 {
-    if (colour < 0 || colour >= int(Colours.size()))
+    return edition == Edition::Window ? int(Colours.size()) : int(ColoursWith2016.size());
+}
+
+// A colour's tolerance and temperature coefficient in an edition's table.
+constexpr int ToleranceOf(const Colour &c, Edition edition)
+{
+    return edition == Edition::Window ? c.tolerance : c.tolerance2016;
+}
+constexpr int TempCoefOf(const Colour &c, Edition edition)
+{
+    return edition == Edition::Window ? c.tempCoef : c.tempCoef2016;
+}
+
+// Whether a band in this role may carry the colour (an index into Colours,
+// or Pink for the 2016 table).
+constexpr bool Offers(Role role, int colour, Edition edition = Edition::Window)
+{
+    if (colour < 0 || colour >= ColourCount(edition))
         return false;
-    const Colour &c = Colours[std::size_t(colour)];
+    const Colour &c = ColoursWith2016[std::size_t(colour)];
     switch (role) {
     case Role::FirstDigit: return c.digit >= 1;
     case Role::Digit: return c.digit >= 0;
     case Role::Multiplier: return true;
-    case Role::Tolerance: return c.tolerance > 0;
-    case Role::TempCoef: return c.tempCoef > 0;
+    case Role::Tolerance: return ToleranceOf(c, edition) > 0;
+    case Role::TempCoef: return TempCoefOf(c, edition) > 0;
     case Role::ZeroLink: return c.digit == 0;
     }
     return false;
@@ -108,13 +148,23 @@ struct Fault {
     bool wrongCount = false; // not 1, 3, 4, 5 or 6 colours
 };
 
+// The window's reading, in hundredths of an ohm.
 std::variant<Reading, Fault> Decode(std::span<const int> colours);
+
+// A reading by either edition in 10^-decimals Ω (3 holds pink's ×0,001).
+struct ExactReading {
+    std::uint64_t amount;
+    int tolerance;
+    int tempCoef;
+};
+std::variant<ExactReading, Fault> DecodeIn(std::span<const int> colours, Edition edition, int decimals);
 
 // "4,7 кОм": the value with a decimal comma and no trailing zeros, in Ом,
 // кОм, МОм or ГОм.
 std::string ValueText(std::uint64_t hundredths);
-// The same for a value in milliohms (SMD codes reach a thousandth of an ohm).
-std::string MilliohmText(std::uint64_t milliohms);
+// The same for `amount` in 10^-decimals Ω (3: milliohms, which SMD codes and
+// pink reach; 4: the smallest standard values).
+std::string ValueTextIn(std::uint64_t amount, int decimals);
 // "±5%", "±0,05%".
 std::string ToleranceText(int tolerance);
 // "4,7 кОм ±5%", with ", ТКС ±100 ppm/°C" for six bands; "0 Ом (перемычка)"
@@ -122,8 +172,8 @@ std::string ToleranceText(int tolerance);
 std::string ReadingText(const Reading &reading);
 // The same, appended to `out` (for a caller that keeps its buffer).
 void AppendReadingText(std::string &out, const Reading &reading);
-// "Не выбран цвет второй полосы", "Недопустимый цвет шестой полосы",
-// "Цветов полос должно быть 4, 5 или 6" (the window's counts).
+// "Не выбран цвет второй полосы", "Недопустимый цвет шестой полосы";
+// "Цветов полос должно быть 1, 3, 4, 5 или 6" for a count no code has.
 std::string FaultText(const Fault &fault);
 // The text for a call that names no band count, or more than one.
 std::string NoBandCountText();
@@ -133,8 +183,19 @@ std::string RangeText(const Reading &reading);
 // The same for `amount` in 10^-decimals Ω (2: hundredths, 3: milliohms).
 std::string RangeTextIn(std::uint64_t amount, int decimals, int tolerance);
 
-// The colour with this tolerance or temperature coefficient, if any.
-std::optional<int> ToleranceColour(int tolerance);
-std::optional<int> TempCoefColour(int tempCoef);
+// The colour with this tolerance or temperature coefficient, if any, in an
+// edition's table.
+std::optional<int> ToleranceColour(int tolerance, Edition edition = Edition::Window);
+std::optional<int> TempCoefColour(int tempCoef, Edition edition = Edition::Window);
+
+// The exact ends of the range a tolerance allows, in 10^-(decimals + 4) Ω (a
+// tolerance of 100% or more starts at 0), and the same as decimal texts with
+// a point ("4465", "0.0987525") for scripts.
+struct ExactRange {
+    std::string low, high;
+};
+ExactRange RangeDecimals(std::uint64_t amount, int decimals, int tolerance);
+// "4700", "0.47": `amount` in 10^-decimals Ω, exactly, with a point.
+std::string DecimalText(std::uint64_t amount, int decimals);
 
 } // namespace kaltrin

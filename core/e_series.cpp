@@ -93,20 +93,21 @@ std::optional<Series> ParseSeries(std::string_view name)
     return std::nullopt;
 }
 
-Neighbours NearestInSeries(Series series, std::uint64_t hundredths)
+Neighbours NearestInSeries(Series series, std::uint64_t tenThousandths)
 {
-    Neighbours out{InSeries(series, hundredths), std::nullopt, std::nullopt};
+    Neighbours out{InSeries(series, tenThousandths), std::nullopt, std::nullopt};
     if (out.exact)
         return out;
-    // The series' values decade by decade, in hundredths: a significand
-    // times 10^e for e = 0, 1, ... as long as it stays below 10^19.
-    std::uint64_t decade = 1;
+    // The series' values decade by decade from 0,01 Ω: a two-digit
+    // significand is 10^-3 Ω, a three-digit one 10^-4 Ω, at the first decade.
+    const std::span<const int> values = SeriesValues(series);
+    std::uint64_t decade = values.front() >= 100 ? 1 : 10;
     for (int e = 0; e <= 16; ++e, decade *= 10) {
-        for (int significand : SeriesValues(series)) {
+        for (int significand : values) {
             const std::uint64_t value = std::uint64_t(significand) * decade;
-            if (value < hundredths)
+            if (value < tenThousandths)
                 out.below = value;
-            else if (value > hundredths && !out.above)
+            else if (value > tenThousandths && !out.above)
                 out.above = value;
         }
         if (out.above)

@@ -29,14 +29,17 @@ std::optional<Series> SmallestSeries(std::uint64_t hundredths);
 // "E24" (any letter case) as a series.
 std::optional<Series> ParseSeries(std::string_view name);
 
-// The series' values next to a value, in hundredths of an ohm: the value
-// itself when the series holds it, else the nearest below and above. The
-// series' values are taken from 0,1 Ω (two-digit series) or 1 Ω (three-digit
-// series) up; below the first there is no value below.
+// The series' values next to a value, in ten-thousandths of an ohm (the
+// unit of the smallest values a series has, 0,0100 Ω): the value itself
+// when the series holds it, else the nearest below and above. The series'
+// values are taken in every decade from 0,01 Ω up (10 mΩ, 11 mΩ … for the
+// two-digit series, 10,0 mΩ, 10,2 mΩ … for the three-digit ones); below
+// the first there is no value below.
+inline constexpr int NearestDecimals = 4;
 struct Neighbours {
     bool exact;
     std::optional<std::uint64_t> below, above;
 };
-Neighbours NearestInSeries(Series series, std::uint64_t hundredths);
+Neighbours NearestInSeries(Series series, std::uint64_t tenThousandths);
 
 } // namespace kaltrin

@@ -62,9 +62,8 @@ std::optional<std::string> RForm(std::uint64_t milliohms, std::size_t width)
     return std::nullopt;
 }
 
-} // namespace
-
-std::vector<SmdReading> DecodeSmd(std::string_view text)
+// The code without spaces, in capitals.
+std::string Normalised(std::string_view text)
 {
     std::string code;
     for (char c : text) {
@@ -72,6 +71,30 @@ std::vector<SmdReading> DecodeSmd(std::string_view text)
             continue;
         code += (c >= 'a' && c <= 'z') ? char(c - 32) : c;
     }
+    return code;
+}
+
+// A digit code whose significant part starts with 0 ("047", "0010"): small
+// values are written with R, and only zeros alone are the zero-ohm link.
+bool LeadingZeroDigits(const std::string &code)
+{
+    return (code.size() == 3 || code.size() == 4) && Digits(code) && code[0] == '0' &&
+           code.find_first_not_of('0') != std::string::npos;
+}
+
+} // namespace
+
+std::string SmdRefusalText(std::string_view text)
+{
+    if (LeadingZeroDigits(Normalised(text)))
+        return "значащие цифры кода не начинаются с 0: малые номиналы пишутся с R (4R7, R47), а перемычка — "
+               "одними нулями (0, 00, 000, 0000)";
+    return "";
+}
+
+std::vector<SmdReading> DecodeSmd(std::string_view text)
+{
+    const std::string code = Normalised(text);
     std::vector<SmdReading> readings;
     if (code.empty() || code.size() > 4)
         return readings;
@@ -99,7 +122,7 @@ std::vector<SmdReading> DecodeSmd(std::string_view text)
         }
     }
     // Three or four digits: the significant digits and a power of ten.
-    if ((code.size() == 3 || code.size() == 4) && Digits(code)) {
+    if ((code.size() == 3 || code.size() == 4) && Digits(code) && !LeadingZeroDigits(code)) {
         const std::uint64_t significand = *Digits(code.substr(0, code.size() - 1));
         const int power = code.back() - '0';
         readings.push_back({code.size() == 3 ? SmdKind::ThreeDigit : SmdKind::FourDigit,
@@ -108,16 +131,13 @@ std::vector<SmdReading> DecodeSmd(std::string_view text)
     return readings;
 }
 
-SmdCodes EncodeSmd(std::uint64_t hundredths)
+SmdCodes EncodeSmd(std::uint64_t milliohms)
 {
     SmdCodes codes;
-    if (hundredths == 0) {
+    if (milliohms == 0) {
         codes.zero = {"0", "000"};
         return codes;
     }
-    if (hundredths > UINT64_MAX / 10)
-        return codes;
-    const std::uint64_t milliohms = hundredths * 10;
     for (int digits : {2, 3}) {
         auto &out = digits == 2 ? codes.threeDigit : codes.fourDigit;
         const auto split = SplitSignificant(milliohms, digits);

@@ -23,13 +23,17 @@ struct SmdReading {
 // that is read two ways ("10R": 10 Ω in R notation, 1,21 Ω by EIA-96).
 std::vector<SmdReading> DecodeSmd(std::string_view code);
 
-// The codes that write a value in hundredths: the zero-ohm codes, the
+// Why text is no SMD code: "" where nothing more can be said than that,
+// else the reason ("значащие цифры не начинаются с нуля …").
+std::string SmdRefusalText(std::string_view code);
+
+// The codes that write a value in milliohms: the zero-ohm codes, the
 // three-digit code (or its R form) when two significant digits hold it, the
 // four-digit one when three do, and EIA-96 when the value is in E96.
 struct SmdCodes {
     std::vector<std::string> zero, threeDigit, fourDigit, eia96;
 };
-SmdCodes EncodeSmd(std::uint64_t hundredths);
+SmdCodes EncodeSmd(std::uint64_t milliohms);
 
 // "трёхзначный код", "EIA-96".
 const char *SmdKindText(SmdKind kind);

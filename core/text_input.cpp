@@ -2,7 +2,7 @@
 #include "text_input.h"
 
 #include "colour_code.h"
-#include "iec2016.h"
+#include "decimal_digits.h"
 
 #include <algorithm>
 #include <array>
@@ -135,8 +135,8 @@ std::optional<int> ReadExponent(const std::u32string &s, std::size_t &i)
     return sign * exponent;
 }
 
-// value = digits × 10^shift hundredths, exactly, or why it cannot be held.
-std::variant<std::uint64_t, ValueError> Hundredths(std::string digits, int shift)
+// value = digits × 10^shift units, exactly, or why it cannot be held.
+std::variant<std::uint64_t, ValueError> Scaled(std::string digits, int shift)
 {
     const std::size_t first = digits.find_first_not_of('0');
     if (first == std::string::npos)
@@ -160,12 +160,11 @@ std::variant<std::uint64_t, ValueError> Hundredths(std::string digits, int shift
 
 // Every name a colour is read by, UTF-8; pink (IEC 60062:2016) after the
 // twelve of the program's table.
-constexpr Colour PinkColour = {"Розовый", nullptr, "pink", nullptr, -1, -3, 0, 0};
-constexpr int NamedColours = int(Colours.size()) + 1;
+constexpr int NamedColours = int(ColoursWith2016.size());
 
 const Colour &ColourAt(int index)
 {
-    return index == Pink ? PinkColour : Colours[std::size_t(index)];
+    return ColoursWith2016[std::size_t(index)];
 }
 
 std::array<const char *, 4> NamesOf(const Colour &colour)
@@ -244,6 +243,11 @@ std::string Utf8Shown(std::string_view text, std::size_t maxCharacters)
 
 std::variant<std::uint64_t, ValueError> ReadValue(std::string_view text)
 {
+    return ReadValueIn(text, 2);
+}
+
+std::variant<std::uint64_t, ValueError> ReadValueIn(std::string_view text, int decimals)
+{
     const auto points = CodePoints(text);
     if (!points)
         return ValueError::NotUtf8;
@@ -295,7 +299,12 @@ std::variant<std::uint64_t, ValueError> ReadValue(std::string_view text)
     }
     if (i != s.size())
         return ValueError::NotANumber;
-    return Hundredths(whole + fraction, power.value_or(0) + exponent.value_or(0) + 2 - int(fraction.size()));
+    const auto value =
+        Scaled(whole + fraction, power.value_or(0) + exponent.value_or(0) + decimals - int(fraction.size()));
+    if (const auto *amount = std::get_if<std::uint64_t>(&value);
+        amount && *amount > LargestOhms * PowerOfTen(decimals))
+        return ValueError::TooLarge;
+    return value;
 }
 
 std::optional<std::uint64_t> ParseValue(std::string_view text)

@@ -20,12 +20,18 @@ namespace kaltrin {
 enum class ValueError {
     NotUtf8,   // the bytes are no UTF-8 text
     NotANumber,
-    TooFine,   // a part of a hundredth of an ohm
-    TooLarge,  // more than the hundredths this reader holds (below 10^18)
+    TooFine,   // finer than the unit asked for
+    TooLarge,  // above LargestOhms
 };
+
+// The largest value any marking writes, and so any command reads: 999 ГОм.
+inline constexpr std::uint64_t LargestOhms = 999'000'000'000;
 
 // The value in hundredths of an ohm, or why there is none.
 std::variant<std::uint64_t, ValueError> ReadValue(std::string_view text);
+// The same in 10^-decimals Ω (0 to 4: milliohms for SMD codes, 10^-4 Ω for
+// the smallest standard values).
+std::variant<std::uint64_t, ValueError> ReadValueIn(std::string_view text, int decimals);
 // The same, without the reason.
 std::optional<std::uint64_t> ParseValue(std::string_view text);
 

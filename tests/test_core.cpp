@@ -73,33 +73,32 @@ TEST(Decode, OneBlackBandIsAZeroOhmLinkAndThreeBandsHaveTwentyPercent)
     EXPECT_EQ(FaultText(std::get<Fault>(Decode(std::vector<int>{6, 9, NoColour}))), "Не выбран цвет третьей полосы");
 }
 
-// The 2016 table reads every code the window's table reads, alike, and the
-// codes its added meanings make: counted here from the meanings themselves.
-TEST(Iec2016, ReadsWhatTheWindowReadsAndWhatItAdds)
+// The 2016 table's own meanings, as IEC 60062:2016's Table 1 gives them, and
+// the codes they make, counted from these literal lists.
+TEST(Iec2016, HasTheStandardsMeanings)
 {
-    const int fourBandValid2016 = 9 * 10 * 13 * 10; // 13 multipliers (pink), 10 tolerances
-    const std::size_t tempCoefs2016 = 10;             // the window's 7, black, green, grey
+    // silver gold black brown red orange yellow green blue violet grey white pink
+    const int tolerances[13] = {1000, 500, 0, 100, 200, 5, 2, 50, 25, 10, 1, 0, 0};
+    const int tempCoefs[13] = {0, 0, 250, 100, 50, 15, 25, 20, 10, 5, 1, 0, 0};
+    for (int colour = 0; colour < 13; ++colour) {
+        const auto read = Decode2016(std::vector<int>{3, 2, 2, 3, 3, colour}); // 100 Ω ±1%, the coefficient
+        const auto tolerance = Decode2016(std::vector<int>{3, 2, 2, colour});
+        EXPECT_EQ(tolerance ? tolerance->tolerance : 0, tolerances[colour]) << colour;
+        EXPECT_EQ(read ? read->tempCoef : 0, tempCoefs[colour]) << colour;
+    }
     for (int bands : {4, 5, 6}) {
         std::vector<int> colours(std::size_t(bands), 0);
         int read2016 = 0;
         for (;;) {
-            const auto window = Decode(colours);
-            const auto iec = Decode2016(colours);
-            if (const auto *r = std::get_if<Reading>(&window)) {
-                ASSERT_TRUE(iec);
-                EXPECT_EQ(iec->milliohms, r->hundredths * 10);
-                EXPECT_EQ(iec->tolerance, r->tolerance);
-                EXPECT_EQ(iec->tempCoef, r->tempCoef);
-            }
-            read2016 += iec ? 1 : 0;
+            read2016 += Decode2016(colours) ? 1 : 0;
             std::size_t i = 0;
             while (i < colours.size() && ++colours[i] == 13)
                 colours[i++] = 0;
             if (i == colours.size())
                 break;
         }
-        const int expected = bands == 4 ? fourBandValid2016 : bands == 5 ? fourBandValid2016 * 10
-                                                                         : fourBandValid2016 * 10 * int(tempCoefs2016);
+        // 9 first digits, 10 digits, 13 multipliers, 10 tolerances, 9 coefficients.
+        const int expected = bands == 4 ? 9 * 10 * 13 * 10 : bands == 5 ? 9 * 10 * 10 * 13 * 10 : 9 * 10 * 10 * 13 * 10 * 9;
         EXPECT_EQ(read2016, expected) << bands;
     }
     const auto example = Decode2016(std::vector<int>{6, 9, 2, 3, 3, 7});
@@ -113,6 +112,28 @@ TEST(Iec2016, ReadsWhatTheWindowReadsAndWhatItAdds)
     EXPECT_FALSE(Decode2016(std::vector<int>{2}));
 }
 
+// Where both tables have a meaning for every band, they agree but for grey's
+// tolerance and white's coefficient.
+TEST(Iec2016, AgreesWithTheWindowElsewhere)
+{
+    std::vector<int> colours(6, 0);
+    for (;;) {
+        const auto window = Decode(colours);
+        const auto iec = Decode2016(colours);
+        if (const auto *r = std::get_if<Reading>(&window); r && colours[4] != 10 && colours[5] != 11) {
+            ASSERT_TRUE(iec);
+            EXPECT_EQ(iec->milliohms, r->hundredths * 10);
+            EXPECT_EQ(iec->tolerance, r->tolerance);
+            EXPECT_EQ(iec->tempCoef, r->tempCoef);
+        }
+        std::size_t i = 0;
+        while (i < colours.size() && ++colours[i] == 12)
+            colours[i++] = 0;
+        if (i == colours.size())
+            break;
+    }
+}
+
 TEST(Decode, AnyOtherCountOfColoursIsAFault)
 {
     for (std::size_t count : {0u, 2u, 7u, 12u}) {
@@ -120,9 +141,9 @@ TEST(Decode, AnyOtherCountOfColoursIsAFault)
         const auto reading = Decode(colours);
         ASSERT_TRUE(std::holds_alternative<Fault>(reading)) << count;
         EXPECT_TRUE(std::get<Fault>(reading).wrongCount) << count;
-        EXPECT_EQ(FaultText(std::get<Fault>(reading)), "Цветов полос должно быть 4, 5 или 6") << count;
+        EXPECT_EQ(FaultText(std::get<Fault>(reading)), "Цветов полос должно быть 1, 3, 4, 5 или 6") << count;
     }
-    EXPECT_EQ(FaultText(Fault{9, true}), "Цветов полос должно быть 4, 5 или 6");
+    EXPECT_EQ(FaultText(Fault{9, true}), "Цветов полос должно быть 1, 3, 4, 5 или 6");
 }
 
 TEST(Decode, TheFirstFaultyBandIsNamed)
@@ -244,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Written, Values, ::testing::Values(
     ValueCase{",5 кОм", 50000}, ValueCase{"4 700", 470000}, ValueCase{"4\u00A0700", 470000},
     ValueCase{"4\u202F700 Ом", 470000}, ValueCase{"12 345 678", 1234567800},
     ValueCase{"4,700", 470}, ValueCase{" 4k7 ", 470000}, ValueCase{"0e-400", 0},
-    ValueCase{"9999999999999999.99", 999999999999999999u}));
+    ValueCase{"999G", 99900000000000u}, ValueCase{"999 000 000 000", 99900000000000u}));
 
 INSTANTIATE_TEST_SUITE_P(Refused, Values, ::testing::Values(
     ValueCase{"", ValueError::NotANumber}, ValueCase{"4k7k", ValueError::NotANumber},
@@ -258,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(Refused, Values, ::testing::Values(
     ValueCase{"0.001", ValueError::TooFine}, ValueCase{"0.105", ValueError::TooFine},
     ValueCase{"R105", ValueError::TooFine}, ValueCase{"1e-3", ValueError::TooFine},
     ValueCase{"1e400", ValueError::TooLarge}, ValueCase{"99999999999999999999", ValueError::TooLarge},
-    ValueCase{"10000000000000000", ValueError::TooLarge},
+    ValueCase{"10000000000000000", ValueError::TooLarge}, ValueCase{"999000000000.01", ValueError::TooLarge}, ValueCase{"999999999999.99", ValueError::TooLarge},
+    ValueCase{"1T", ValueError::NotANumber},
     ValueCase{"\xFF\xFE", ValueError::NotUtf8}, ValueCase{"4\xC1\xAB" "7", ValueError::NotUtf8}));
 
 // Malformed forms by RFC 3629 and the edges of the well-formed ones.
@@ -394,7 +416,9 @@ TEST(Series, EveryValueOfASeriesIsItsOwnNearest)
 {
     for (Series series : AllSeries) {
         const auto values = SeriesValues(series);
-        for (std::uint64_t decade : {1ull, 100ull, 1000000ull, 10000000000ull}) {
+        // From the first decade, 0,01 Ω (100 ten-thousandths), up.
+        const std::uint64_t first = values.front() >= 100 ? 1u : 10u;
+        for (std::uint64_t decade : {first, first * 100u, first * 1000000u, first * 10000000000u}) {
             for (std::size_t i = 0; i < values.size(); ++i) {
                 const std::uint64_t value = std::uint64_t(values[i]) * decade;
                 EXPECT_TRUE(NearestInSeries(series, value).exact) << SeriesName(series) << " " << value;
@@ -412,7 +436,11 @@ TEST(Series, EveryValueOfASeriesIsItsOwnNearest)
     }
     const Neighbours tiny = NearestInSeries(Series::E24, 5);
     EXPECT_EQ(tiny.below, std::nullopt);
-    EXPECT_EQ(tiny.above, 10u);
+    EXPECT_EQ(tiny.above, 100u);
+    // 0,5 Ω lies between E96's 0,499 and 0,511 Ω.
+    const Neighbours half = NearestInSeries(Series::E96, 5000);
+    EXPECT_EQ(half.below, 4990u);
+    EXPECT_EQ(half.above, 5110u);
     EXPECT_EQ(ParseSeries("e96"), Series::E96);
     EXPECT_EQ(ParseSeries("E192"), Series::E192);
     EXPECT_EQ(ParseSeries("E7"), std::nullopt);
@@ -429,8 +457,7 @@ TEST(Smd, EveryDigitCodeRoundTrips)
             const auto readings = DecodeSmd(code);
             ASSERT_EQ(readings.size(), 1u) << code;
             EXPECT_EQ(readings[0].kind, width == 3 ? SmdKind::ThreeDigit : SmdKind::FourDigit) << code;
-            ASSERT_EQ(readings[0].milliohms % 10, 0u) << code;
-            const SmdCodes codes = EncodeSmd(readings[0].milliohms / 10);
+            const SmdCodes codes = EncodeSmd(readings[0].milliohms);
             const auto &written = width == 3 ? codes.threeDigit : codes.fourDigit;
             EXPECT_EQ(written, std::vector<std::string>{code}) << code;
         }
@@ -439,7 +466,7 @@ TEST(Smd, EveryDigitCodeRoundTrips)
 
 // Every EIA-96 code, 96 values by every multiplier letter, reads as its E96
 // value and, where hundredths hold it, is written back with the letter's
-// first spelling (Y for R, X for S, B for H).
+// first spelling (Y for R, X for S, B for H), Z's thousandths too.
 TEST(Smd, EveryEia96CodeRoundTrips)
 {
     const std::pair<char, const char *> letters[] = {{'Z', "Z"}, {'Y', "Y"}, {'R', "Y"}, {'X', "X"}, {'S', "X"},
@@ -460,10 +487,7 @@ TEST(Smd, EveryEia96CodeRoundTrips)
             EXPECT_EQ(int(significand), e96[std::size_t(index - 1)]) << number << letter;
             // An R is also the decimal point: "10R" is 10 Ω too.
             EXPECT_EQ(readings.size(), letter == 'R' ? 2u : 1u) << number << letter;
-            if (eia->milliohms % 10 == 0) {
-                EXPECT_EQ(EncodeSmd(eia->milliohms / 10).eia96, std::vector<std::string>{number + written})
-                    << number << letter;
-            }
+            EXPECT_EQ(EncodeSmd(eia->milliohms).eia96, std::vector<std::string>{number + written}) << number << letter;
         }
     }
     EXPECT_TRUE(DecodeSmd("97A").empty());
@@ -481,13 +505,16 @@ TEST(Smd, ZeroRAndWhatIsNoCode)
     EXPECT_EQ(DecodeSmd("R47")[0].milliohms, 470u);
     EXPECT_EQ(DecodeSmd("47R5")[0].milliohms, 47500u);
     EXPECT_EQ(EncodeSmd(0).zero, (std::vector<std::string>{"0", "000"}));
-    EXPECT_EQ(EncodeSmd(470).threeDigit, std::vector<std::string>{"4R7"});
-    EXPECT_EQ(EncodeSmd(4750).fourDigit, std::vector<std::string>{"47R5"});
-    EXPECT_TRUE(EncodeSmd(470100).threeDigit.empty());
-    EXPECT_TRUE(EncodeSmd(470100).fourDigit.empty());
-    EXPECT_TRUE(EncodeSmd(470100).eia96.empty());
-    for (const char *none : {"", "12345", "4R7R", "ABC", "1-2", "R"})
+    EXPECT_EQ(EncodeSmd(4700).threeDigit, std::vector<std::string>{"4R7"});
+    EXPECT_EQ(EncodeSmd(47500).fourDigit, std::vector<std::string>{"47R5"});
+    EXPECT_EQ(EncodeSmd(12).fourDigit, std::vector<std::string>{"R012"});
+    EXPECT_TRUE(EncodeSmd(4701000).threeDigit.empty());
+    EXPECT_TRUE(EncodeSmd(4701000).fourDigit.empty());
+    EXPECT_TRUE(EncodeSmd(4701000).eia96.empty());
+    for (const char *none : {"", "12345", "4R7R", "ABC", "1-2", "R", "047", "001", "0470", "0001"})
         EXPECT_TRUE(DecodeSmd(none).empty()) << none;
+    EXPECT_NE(SmdRefusalText("047"), "");
+    EXPECT_EQ(SmdRefusalText("ABC"), "");
 }
 
 TEST(Series, NamesAndTablesForAnySeriesValue)

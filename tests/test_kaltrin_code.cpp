@@ -1,6 +1,9 @@
-// kaltrin-code end to end: the real program run with arguments, its exact
-// output and exit status, both reading directions, the error paths, the
-// command line in every order, malformed text and failed writes.
+// kaltrin-code's commands through RunKaltrinCode, in this process: their
+// exact output and exit status, both reading directions, the error paths,
+// the command line in every order. The real program, as a process, for what
+// only a process shows: argument bytes, failed writes, a closed pipe.
+#include "code_commands.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -68,9 +71,27 @@ struct Case {
 
 void PrintTo(const Case &c, std::ostream *os) { *os << c.id; }
 
+Outcome InProcess(const std::vector<std::string> &args)
+{
+    const CommandResult result = RunKaltrinCode(args);
+    return {result.out, result.err, result.status};
+}
+
 class Program : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Program, PrintsAndExitsAsPromised)
+{
+    const Case &c = GetParam();
+    const Outcome run = InProcess(c.args);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << run.err;
+    EXPECT_EQ(run.status, c.status);
+}
+
+// Bytes that only a process's arguments bring.
+class ProgramArguments : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ProgramArguments, PrintsAndExitsAsPromised)
 {
     const Case &c = GetParam();
     const Outcome run = KaltrinCode(c.args);
@@ -80,10 +101,10 @@ TEST_P(Program, PrintsAndExitsAsPromised)
 }
 
 const char *const Usage =
-    "использование: kaltrin-code decode ЦВЕТ... | encode [ПАРАМЕТР]... НОМИНАЛ | nearest НОМИНАЛ | "
-    "series РЯД | smd КОД | --help | --version\n";
-const char *const EncodeUsage =
-    "использование: kaltrin-code encode [--bands 1|3|4|5|6] [--tolerance ПРОЦЕНТ] [--tc PPM] [--] НОМИНАЛ\n";
+    "использование: kaltrin-code decode ЦВЕТ... | encode [ПАРАМЕТР]... НОМИНАЛ | nearest [ПАРАМЕТР]... НОМИНАЛ | "
+    "smd КОД | series РЯД | combine [ПАРАМЕТР]... НОМИНАЛ | --help | --version\n";
+const char *const EncodeUsage = "использование: kaltrin-code encode [--bands 1|3|4|5|6] [--tolerance ПРОЦЕНТ] "
+                                "[--tc PPM] [--smd] [--iec2016] [--] НОМИНАЛ\n";
 const char *const DecodeUsage = "использование: kaltrin-code decode [--] ЦВЕТ... (1, 3, 4, 5 или 6 цветов)\n";
 const char *const NearestUsage = "использование: kaltrin-code nearest [--series РЯД] [--] НОМИНАЛ\n";
 const std::string Zero = "Чёрный\n0 Ом (перемычка)\n";
@@ -155,9 +176,21 @@ INSTANTIATE_TEST_SUITE_P(Runs, Program, ::testing::Values(
          "kaltrin-code: 0,01 Ом меньше наименьшего номинала цветного кода, 0,1 Ом\n", 1},
     Case{"encode_above_the_code", {"encode", "1T"}, "", "kaltrin-code: «1T» — не номинал сопротивления\n", 1},
     Case{"encode_above_999G", {"encode", "1000G"}, "",
-         "kaltrin-code: 1000 ГОм больше наибольшего номинала цветного кода, 999 ГОм\n", 1},
+         "kaltrin-code: «1000G» — больше 999 ГОм, наибольшего номинала, который пишет маркировка\n", 1},
     Case{"encode_too_large_to_read", {"encode", "99999999999999999999"}, "",
-         "kaltrin-code: «99999999999999999999» — больше, чем записывает цветной код (до 999 ГОм)\n", 1},
+         "kaltrin-code: «99999999999999999999» — больше 999 ГОм, наибольшего номинала, который пишет маркировка\n", 1},
+    Case{"nearest_has_the_same_limit", {"nearest", "9999999G"}, "",
+         "kaltrin-code: «9999999G» — больше 999 ГОм, наибольшего номинала, который пишет маркировка\n", 1},
+    Case{"smd_has_the_same_limit", {"encode", "--smd", "1e12"}, "",
+         "kaltrin-code: «1e12» — больше 999 ГОм, наибольшего номинала, который пишет маркировка\n", 1},
+    Case{"three_bands_need_two_digits", {"encode", "6340", "--tolerance", "20"}, "",
+         "kaltrin-code: 6,34 кОм требует трёх значащих цифр, а 3 полосы пишут две\n", 1},
+    Case{"three_bands_stop_at_99G", {"encode", "100G", "--tolerance", "20"}, "",
+         "kaltrin-code: 100 ГОм больше, чем пишут 3 полосы (наибольший множитель ×1 Г)\n", 1},
+    Case{"no_suggestion_that_refuses_the_options", {"encode", "0.1", "--tc", "50"}, "",
+         "kaltrin-code: 0,1 Ом мельче, чем пишут 6 полос (наименьший множитель ×0,01)\n", 1},
+    Case{"suggestion_keeps_the_tolerance", {"encode", "4.75k", "--bands", "4", "--tolerance", "0,5"}, "",
+         "kaltrin-code: 4,75 кОм требует трёх значащих цифр, а 4 полосы пишут две: используйте --bands 5\n", 1},
     Case{"encode_finer_than_hundredths", {"encode", "0.105"}, "",
          "kaltrin-code: «0.105»: цветной код не пишет долей ома мельче 0,01 Ом\n", 1},
     Case{"encode_finer_letter_code", {"encode", "R105"}, "",
@@ -209,7 +242,13 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, Program, ::testing::Values(
     Case{"unknown_option", {"encode", "4k7", "--colour"}, "",
          UsageError("encode: неизвестный параметр «--colour»", EncodeUsage), 2},
     Case{"help_with_a_value", {"encode", "--help=yes"}, "",
-         UsageError("encode: у --help не бывает значения", EncodeUsage), 2}),
+         UsageError("encode: у --help не бывает значения", EncodeUsage), 2},
+    Case{"json_with_a_value", {"encode", "--json=1", "4k7"}, "",
+         UsageError("encode: у --json не бывает значения", EncodeUsage), 2},
+    Case{"short_option_after_a_long_one", {"encode", "--smd", "-xx", "1k"}, "",
+         UsageError("encode: неизвестный параметр «-xx»", EncodeUsage), 2},
+    Case{"cyrillic_short_option", {"nearest", "--series=E24", "-ж", "1k"}, "",
+         UsageError("nearest: неизвестный параметр «-ж»", NearestUsage), 2}),
     [](const auto &info) { return std::string(info.param.id); });
 
 // Zero in every spelling is refused at once, with and without options.
@@ -221,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(Zero, Program, ::testing::Values(
     Case{"r_first", {"encode", "R00"}, Zero, "", 0},
     Case{"with_unit", {"encode", "0 Ом"}, Zero, "", 0},
     Case{"exponent", {"encode", "0e5"}, Zero, "", 0},
-    Case{"tolerance", {"encode", "0", "--tolerance", "5"}, Zero, "", 0},
+    Case{"tolerance", {"encode", "0", "--tolerance", "5"}, "",
+         "kaltrin-code: у 0 Ом (перемычки) нет допуска: не задавайте --tolerance\n", 1},
     Case{"one_band", {"encode", "--bands", "1", "0"}, Zero, "", 0},
     Case{"five_bands", {"encode", "--bands", "5", "0"}, "",
          "kaltrin-code: 0 Ом пишется одной чёрной полосой (перемычка), а не 5 полосами: задайте --bands 1 или "
@@ -254,8 +294,37 @@ INSTANTIATE_TEST_SUITE_P(Series, Program, ::testing::Values(
          "4,8 кОм не входит в ряд E96; ближайшие:\n"
          "4,75 кОм (-1,0%): Жёлтый Фиолетовый Зелёный Коричневый Коричневый\n"
          "4,87 кОм (+1,5%): Жёлтый Серый Фиолетовый Коричневый Коричневый\n", "", 0},
-    Case{"nearest_below_every_value", {"nearest", "0.05"},
-         "0,05 Ом не входит в ряд E24; ближайшие:\n0,1 Ом (+100,0%): Коричневый Чёрный Серебристый Золотистый\n", "", 0},
+    Case{"nearest_below_a_tenth", {"nearest", "0.5", "--series", "E96"},
+         "0,5 Ом не входит в ряд E96; ближайшие:\n"
+         "0,499 Ом (-0,2%): (0,499 Ом: цветной код не пишет долей ома мельче 0,01 Ом)\n"
+         "0,511 Ом (+2,2%): (0,511 Ом: цветной код не пишет долей ома мельче 0,01 Ом)\n", "", 0},
+    Case{"nearest_finer_than_hundredths", {"nearest", "0.095"},
+         "0,095 Ом не входит в ряд E24; ближайшие:\n"
+         "0,091 Ом (-4,2%): (0,091 Ом: цветной код не пишет долей ома мельче 0,01 Ом)\n"
+         "0,1 Ом (+5,3%): Коричневый Чёрный Серебристый Золотистый\n", "", 0},
+    Case{"nearest_below_every_value", {"nearest", "0.005"},
+         "0,005 Ом не входит в ряд E24; ближайшие:\n"
+         "0,01 Ом (+100,0%): (0,01 Ом меньше наименьшего номинала цветного кода, 0,1 Ом)\n", "", 0},
+    Case{"combine_exact_pair", {"combine", "4k8", "--series", "E3"},
+         "4,8 кОм из двух номиналов ряда E3:\n"
+         "100 Ом + 4,7 кОм = 4,8 кОм (точно)\n"
+         "  100 Ом: Коричневый Чёрный Коричневый Золотистый\n"
+         "  4,7 кОм: Жёлтый Фиолетовый Красный Золотистый\n"
+         "47 Ом + 4,7 кОм ≈ 4,747 кОм (-1,104%)\n"
+         "  47 Ом: Жёлтый Фиолетовый Чёрный Золотистый\n"
+         "  4,7 кОм: Жёлтый Фиолетовый Красный Золотистый\n"
+         "22 Ом + 4,7 кОм ≈ 4,722 кОм (-1,625%)\n"
+         "  22 Ом: Красный Красный Чёрный Золотистый\n"
+         "  4,7 кОм: Жёлтый Фиолетовый Красный Золотистый\n"
+         "10 Ом + 4,7 кОм ≈ 4,71 кОм (-1,875%)\n"
+         "  10 Ом: Коричневый Чёрный Чёрный Золотистый\n"
+         "  4,7 кОм: Жёлтый Фиолетовый Красный Золотистый\n"
+         "220 Ом + 4,7 кОм ≈ 4,92 кОм (+2,500%)\n"
+         "  220 Ом: Красный Красный Коричневый Золотистый\n"
+         "  4,7 кОм: Жёлтый Фиолетовый Красный Золотистый\n", "", 0},
+    Case{"combine_bad_count", {"combine", "4k8", "--count", "4"}, "",
+         UsageError("combine: у --count бывает 2 или 3, а не «4»",
+                    "использование: kaltrin-code combine [--series РЯД] [--count N] [--] НОМИНАЛ\n"), 2},
     Case{"nearest_unknown_series", {"nearest", "1k", "--series=E7"}, "",
          UsageError("nearest: у --series бывает E3, E6, E12, E24, E48, E96 или E192, а не «E7»", NearestUsage), 2},
     Case{"nearest_zero", {"nearest", "0"}, "", "kaltrin-code: у 0 Ом (перемычки) нет ряда E\n", 1},
@@ -280,7 +349,24 @@ INSTANTIATE_TEST_SUITE_P(Iec2016, Program, ::testing::Values(
          "Жёлтый Фиолетовый Чёрный Коричневый Коричневый Зелёный\n"
          "по IEC 60062:2016: 4,7 кОм ±1%, ТКС ±20 ppm/°C\n", "", 0},
     Case{"encode_yellow_tolerance", {"encode", "4k7", "--tolerance", "0,02", "--iec2016"},
-         "Жёлтый Фиолетовый Красный Жёлтый\nпо IEC 60062:2016: 4,7 кОм ±0,02%\n", "", 0}),
+         "Жёлтый Фиолетовый Красный Жёлтый\nпо IEC 60062:2016: 4,7 кОм ±0,02%\n", "", 0},
+    Case{"grey_is_a_hundredth_of_a_percent", {"decode", "коричневый", "чёрный", "розовый", "серый"},
+         "Недопустимый цвет третьей полосы\nпо IEC 60062:2016: 0,01 Ом ±0,01%\n0,009999 … 0,010001 Ом\nряд E3\n", "", 0},
+    Case{"window_and_2016_differ", {"decode", "коричневый", "чёрный", "красный", "серый"},
+         "1 кОм ±0,05%\n0,9995 … 1,0005 кОм\nряд E3\nпо IEC 60062:2016: 1 кОм ±0,01%\n0,9999 … 1,0001 кОм\nряд E3\n"
+         "\nс другого конца (Серый Красный Чёрный Коричневый):\n82 Ом ±1%\n81,18 … 82,82 Ом\nряд E12\n", "", 0},
+    Case{"white_has_no_coefficient_in_2016", {"decode", "коричневый", "чёрный", "чёрный", "розовый", "коричневый", "белый"},
+         "Недопустимый цвет четвёртой полосы\n", "", 1},
+    Case{"encode_grey_tolerance", {"encode", "1k", "--tolerance", "0.01", "--iec2016"},
+         "Коричневый Чёрный Красный Серый\nпо IEC 60062:2016: 1 кОм ±0,01%\n", "", 0},
+    Case{"encode_every_band_by_2016", {"encode", "4k7", "--tolerance", "0.02", "--tc", "1", "--iec2016"},
+         "Жёлтый Фиолетовый Чёрный Коричневый Жёлтый Серый\nпо IEC 60062:2016: 4,7 кОм ±0,02%, ТКС ±1 ppm/°C\n", "", 0},
+    Case{"encode_orange_tolerance", {"encode", "510k", "--tolerance", "0.05", "--tc", "250", "--iec2016"},
+         "Зелёный Коричневый Чёрный Оранжевый Оранжевый Чёрный\n"
+         "по IEC 60062:2016: 510 кОм ±0,05%, ТКС ±250 ppm/°C\n", "", 0},
+    Case{"hint_for_a_hundredth", {"encode", "1k", "--tolerance", "0.01"}, "",
+         "kaltrin-code: нет полосы допуска ±0,01%: такая полоса есть в IEC 60062:2016 (--iec2016), но окно "
+         "программы её не читает\n", 1}),
     [](const auto &info) { return std::string(info.param.id); });
 
 // SMD codes read and written.
@@ -294,6 +380,13 @@ INSTANTIATE_TEST_SUITE_P(Smd, Program, ::testing::Values(
     Case{"read_two_ways", {"smd", "10R"},
          "код читается двумя способами:\n1,24 Ом ±1% — EIA-96; ряд E96\n10 Ом — код с R вместо запятой; ряд E3\n", "", 0},
     Case{"no_code", {"smd", "97A"}, "", "kaltrin-code: «97A» — не код SMD-резистора\n", 1},
+    Case{"leading_zero", {"smd", "047"}, "",
+         "kaltrin-code: «047» — не код SMD-резистора: значащие цифры кода не начинаются с 0: малые номиналы пишутся "
+         "с R (4R7, R47), а перемычка — одними нулями (0, 00, 000, 0000)\n", 1},
+    Case{"four_zeros", {"smd", "0000"}, "0 Ом (перемычка)\n", "", 0},
+    Case{"encode_below_a_tenth", {"encode", "0.976", "--smd"}, "четырёхзначный код: R976\nEIA-96 (±1%): 96Z\n", "", 0},
+    Case{"encode_finer_than_milliohms", {"encode", "--smd", "0.0005"}, "",
+         "kaltrin-code: «0.0005»: SMD-коды не пишут долей ома мельче 0,001 Ом\n", 1},
     Case{"encode_two_digits", {"encode", "4k7", "--smd"}, "трёхзначный код: 472\nчетырёхзначный код: 4701\n", "", 0},
     Case{"encode_e96", {"encode", "--smd", "4.75k"}, "четырёхзначный код: 4751\nEIA-96 (±1%): 66B\n", "", 0},
     Case{"encode_zero", {"encode", "0", "--smd"}, "перемычка: 0 000\n", "", 0},
@@ -305,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(Smd, Program, ::testing::Values(
     [](const auto &info) { return std::string(info.param.id); });
 
 // Bytes that are no UTF-8 are refused, and the message is UTF-8 itself.
-INSTANTIATE_TEST_SUITE_P(MalformedUtf8, Program, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(MalformedUtf8, ProgramArguments, ::testing::Values(
     Case{"overlong", {"encode", "4\xC1\xAB" "7"}, "", "kaltrin-code: аргумент «4\uFFFD\uFFFD" "7» — не текст в UTF-8\n", 1},
     Case{"overlong_three_bytes", {"decode", "r\xE0\x80\xA5" "d", "red", "red", "red"}, "",
          "kaltrin-code: аргумент «r\uFFFD\uFFFD\uFFFD" "d» — не текст в UTF-8\n", 1},
@@ -327,20 +420,30 @@ struct JsonCase {
 
 void PrintTo(const JsonCase &c, std::ostream *os) { *os << c.id; }
 
+// Every field `expected` names, in objects within objects too, is in
+// `answer` with that value.
+void ExpectHolds(const nlohmann::json &answer, const nlohmann::json &expected, const std::string &path)
+{
+    if (!expected.is_object() || !answer.is_object()) {
+        EXPECT_EQ(answer, expected) << path;
+        return;
+    }
+    for (const auto &[key, value] : expected.items())
+        ExpectHolds(answer.value(key, nlohmann::json("<missing>")), value, path + "/" + key);
+}
+
 class Json : public ::testing::TestWithParam<JsonCase> {};
 
 TEST_P(Json, AnswersOneObjectForScripts)
 {
     const JsonCase &c = GetParam();
-    const Outcome run = KaltrinCode(c.args);
+    const Outcome run = InProcess(c.args);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err, "");
     const nlohmann::json answer = nlohmann::json::parse(run.out, nullptr, false);
     ASSERT_FALSE(answer.is_discarded()) << run.out;
     ASSERT_TRUE(answer.is_object()) << run.out;
-    const nlohmann::json expected = nlohmann::json::parse(c.fields);
-    for (const auto &[key, value] : expected.items())
-        EXPECT_EQ(answer.value(key, nlohmann::json("<missing>")), value) << key << " in " << run.out;
+    ExpectHolds(answer, nlohmann::json::parse(c.fields), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, Json, ::testing::Values(
@@ -362,15 +465,26 @@ INSTANTIATE_TEST_SUITE_P(Commands, Json, ::testing::Values(
              R"({"table": "IEC 60062:2016", "tempco_ppm": 20, "fault": "Недопустимый цвет шестой полосы",
                  "likely_reversed": false})"},
     JsonCase{"smd", {"smd", "01C", "--json"}, 0,
-             R"({"text": "10 кОм ±1%", "ohms": 10000.0, "kind": "EIA-96", "tolerance_percent": 1.0})"},
+             R"({"text": "10 кОм ±1%", "ohms": 10000.0, "kind": "eia96", "kind_text": "EIA-96", "tolerance_percent": 1.0})"},
+    JsonCase{"exact_range", {"decode", "коричневый", "коричневый", "серебристый", "красный", "--json"}, 0,
+             R"({"min_ohms": 0.1078, "min_ohms_exact": "0.1078", "max_ohms_exact": "0.1122",
+                 "text": "0,11 Ом ±2%"})"},
+    JsonCase{"nearest_in_json", {"decode", "red", "green", "black", "brown", "brown", "--json"}, 0,
+             R"({"nearest": {"E24": {"below": {"ohms_exact": "2400"}, "above": {"ohms_exact": "2700"}},
+                             "E96": {"below": {"ohms_exact": "2490"}, "above": {"ohms_exact": "2550"}}},
+                 "fault": null})"},
+    JsonCase{"reversed_2016_reading_has_a_fault", {"decode", "green", "brown", "brown", "black", "violet", "yellow", "--json"}, 0,
+             R"({"reversed": {"table": "IEC 60062:2016", "fault": "Недопустимый цвет шестой полосы", "tempco_ppm": 20}})"},
+    JsonCase{"combine", {"combine", "4k8", "--series", "E3", "--json"}, 0,
+             R"({"ohms_exact": "4800", "series_asked": "E3", "count": 2})"},
     JsonCase{"encode_smd", {"encode", "4.75k", "--smd", "--json"}, 0,
              R"({"codes": {"zero": [], "three_digit": [], "four_digit": ["4751"], "eia96": ["66B"]}})"},
     JsonCase{"nearest", {"nearest", "4.8k", "--json"}, 0,
              R"({"exact": false, "series_asked": "E24",
                  "below": {"text": "4,7 кОм", "ohms": 4700.0, "ohms_exact": "4700", "deviation_percent": -2.1,
-                           "colours": "Жёлтый Фиолетовый Красный Золотистый"},
+                           "colours": ["Жёлтый", "Фиолетовый", "Красный", "Золотистый"]},
                  "above": {"text": "5,1 кОм", "ohms": 5100.0, "ohms_exact": "5100", "deviation_percent": 6.3,
-                           "colours": "Зелёный Коричневый Красный Золотистый"}})"},
+                           "colours": ["Зелёный", "Коричневый", "Красный", "Золотистый"]}})"},
     JsonCase{"series", {"series", "E6", "--json"}, 0, R"({"series": "E6", "values": [10, 15, 22, 33, 47, 68]})"},
     JsonCase{"not_a_value", {"encode", "4k7x", "--json"}, 1,
              R"({"error": "«4k7x» — не номинал сопротивления", "status": 1})"},

@@ -1,0 +1,186 @@
+// kaltrin-code's command lines, read with the C library's getopt_long
+// rather than CLI11: it is what every GNU tool uses, so options behave as
+// users expect (before or after the operands, --opt=value, unambiguous
+// prefixes, "--"), it adds no dependency to a tool that links nothing but
+// the core, and with its own messages turned off every message stays in
+// Russian. Usage lines and help are built from the table of commands.
+#include "command_line.h"
+
+#include "text_input.h"
+
+#include <getopt.h>
+
+namespace kaltrin_code {
+
+namespace {
+
+// Every command takes these besides its own.
+const Option HelpOption{"help", nullptr, "эта справка"};
+const Option JsonOption{"json", nullptr, "ответ одним объектом JSON для сценариев"};
+
+constexpr int HelpLetter = 'h', FirstLong = 1000;
+
+// "  --bands N          1 (только 0 Ом) …": an option and its help lines,
+// the help from the 22nd column.
+std::string OptionLines(const std::string &left, const char *help)
+{
+    std::string out = "  " + left;
+    std::string_view lines = help;
+    bool first = true;
+    for (;;) {
+        const std::size_t end = lines.find('\n');
+        const std::string_view line = lines.substr(0, end);
+        const std::size_t at = first ? out.size() + 1 : 0;
+        if (first)
+            out += std::string(at < 21 ? 21 - at : 1, ' ');
+        else
+            out += std::string(21, ' ');
+        out += std::string(line) + "\n";
+        first = false;
+        if (end == std::string_view::npos)
+            break;
+        lines.remove_prefix(end + 1);
+    }
+    return out;
+}
+
+std::string OptionName(const Option &option)
+{
+    return std::string("--") + option.name + (option.value ? std::string(" ") + option.value : "");
+}
+
+} // namespace
+
+bool Invocation::Given(std::string_view name) const
+{
+    for (const auto &[option, value] : options)
+        if (option->name == name)
+            return true;
+    return false;
+}
+
+std::string Quoted(std::string_view arg)
+{
+    return "«" + kaltrin::Utf8Shown(arg, 40) + "»";
+}
+
+std::string UsageOf(const Command &command)
+{
+    std::string out = std::string("использование: kaltrin-code ") + command.name;
+    for (const Option &option : command.options)
+        out += " [" + OptionName(option) + "]";
+    return out + " [--] " + command.operands + (command.note ? command.note() : "") + "\n";
+}
+
+std::string HelpOf(const Command &command)
+{
+    std::string out = UsageOf(command) + "\n" + command.description + "\n";
+    for (const Option &option : command.options)
+        out += OptionLines(OptionName(option), option.help);
+    out += OptionLines("--json", JsonOption.help);
+    out += OptionLines("-h, --help", HelpOption.help);
+    return out + "\nПараметры можно писать до и после аргументов; после -- ни один аргумент не читается как "
+                 "параметр.\n";
+}
+
+std::string ProgramUsage()
+{
+    std::string out = "использование: kaltrin-code";
+    const char *separator = " ";
+    for (const Command *command : Commands()) {
+        out += separator + std::string(command->name) + (command->options.empty() ? "" : " [ПАРАМЕТР]...") + " " +
+               command->operands;
+        separator = " | ";
+    }
+    return out + " | --help | --version\n";
+}
+
+std::string ProgramHelp()
+{
+    std::string out = ProgramUsage() + "\nЦветовая маркировка резисторов (IEC 60062) в обе стороны.\n\n";
+    for (const Command *command : Commands()) {
+        std::string_view operands = command->operands;
+        out += OptionLines(command->name + (" " + std::string(operands.substr(0, operands.find(' ')))),
+                           command->summary);
+    }
+    out += OptionLines("--json", "ответ одним объектом JSON для сценариев (у каждой команды)");
+    out += OptionLines("-h, --help", "эта справка; kaltrin-code КОМАНДА --help — справка по команде");
+    out += OptionLines("-V, --version", "версия программы");
+    return out + "\nСостояние выхода: 0 — готово, 1 — номинал, цвет или код не читается или не пишется,\n"
+                 "2 — неверный вызов.\n";
+}
+
+// A leading "-" in the option letters returns the other arguments in place,
+// whatever POSIXLY_CORRECT says, so options may stand before or after them;
+// "--" ends the options, and everything after it is an operand, "-1" too.
+std::variant<Invocation, Failure> ReadCommandLine(const Command &command, const std::vector<std::string> &args)
+{
+    std::vector<const Option *> known{&HelpOption, &JsonOption};
+    for (const Option &option : command.options)
+        known.push_back(&option);
+    std::vector<option> table;
+    for (std::size_t i = 0; i < known.size(); ++i)
+        table.push_back({known[i]->name, known[i]->value ? required_argument : no_argument, nullptr,
+                         i == 0 ? HelpLetter : FirstLong + int(i)});
+    table.push_back({nullptr, 0, nullptr, 0});
+
+    std::vector<std::string> copies(args);
+    std::vector<char *> argv;
+    for (std::string &arg : copies)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const auto usageError = [&](const std::string &why) {
+        return Failure{std::string(command.name) + ": " + why, 2};
+    };
+
+    Invocation call;
+    optind = 0; // a fresh scan
+    opterr = 0;
+    for (;;) {
+        const int before = optind == 0 ? 1 : optind;
+        const int c = getopt_long(int(copies.size()), argv.data(), "-:h", table.data(), nullptr);
+        if (c == -1)
+            break;
+        // The argument this step read: the same one while getopt is still
+        // inside a group of letters ("-xx"), else the last it passed.
+        const int at = optind == before ? before : optind - 1;
+        const std::string arg = at > 0 && at < int(copies.size()) ? args[std::size_t(at)] : "";
+        if (c == 1) {
+            call.operands.emplace_back(optarg);
+        } else if (c == ':') {
+            return usageError("у " + (arg.starts_with("--") ? arg.substr(0, arg.find('=')) : std::string("-h")) +
+                              " нет значения");
+        } else if (c == '?') {
+            // A short option is quoted whole: its letter may be the first
+            // byte of a Cyrillic one ("-ж").
+            if (!arg.starts_with("--"))
+                return usageError("неизвестный параметр " + Quoted(arg));
+            const std::string name = arg.substr(2, arg.find('=') - 2);
+            std::string matches;
+            int count = 0;
+            for (const Option *o : known)
+                if (std::string_view(o->name).starts_with(name)) {
+                    matches += std::string(count++ ? ", --" : "--") + o->name;
+                    if (!o->value && name == o->name)
+                        return usageError("у --" + name + " не бывает значения");
+                }
+            if (count > 1)
+                return usageError("неоднозначный параметр --" + name + " (" + matches + ")");
+            return usageError("неизвестный параметр " + Quoted(arg.substr(0, arg.find('='))));
+        } else {
+            call.options.emplace_back(c == HelpLetter ? &HelpOption : known[std::size_t(c - FirstLong)],
+                                      optarg ? optarg : "");
+        }
+    }
+    for (int i = optind; i < int(copies.size()); ++i)
+        call.operands.push_back(copies[std::size_t(i)]);
+    if (command.operandCount >= 0 && !call.Given("help")) {
+        if (call.operands.empty() && command.operandCount > 0)
+            return usageError(std::string("не задан ") + command.missing);
+        if (int(call.operands.size()) > command.operandCount)
+            return usageError("лишний аргумент " + Quoted(call.operands[std::size_t(command.operandCount)]));
+    }
+    return call;
+}
+
+} // namespace kaltrin_code

@@ -1,0 +1,198 @@
+// kaltrin-code's table of commands, and what the program does with its
+// arguments: its own options, the command named, --json, and the
+// completion that asks the table.
+#include "code_commands.h"
+#include "command_line.h"
+
+#include "colour_code.h"
+#include "text_input.h"
+
+#ifndef KALTRIN_VERSION
+#error "KALTRIN_VERSION is set by the build"
+#endif
+
+namespace kaltrin_code {
+
+// One row a command, each defined in its own file under commands/.
+extern const Command DecodeCommand, EncodeCommand, NearestCommand, SmdCommand, SeriesCommand, CombineCommand;
+
+std::span<const Command *const> Commands()
+{
+    static const Command *const table[] = {
+        &DecodeCommand, &EncodeCommand, &NearestCommand, &SmdCommand, &SeriesCommand, &CombineCommand,
+    };
+    return table;
+}
+
+std::string BandCountsText()
+{
+    std::string out;
+    std::vector<int> counts;
+    for (int bands = 0; bands < 10; ++bands)
+        if (!kaltrin::RolesOf(bands).empty())
+            counts.push_back(bands);
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == counts.size() ? " или " : ", ") + std::to_string(counts[i]);
+    return out;
+}
+
+namespace {
+
+const Command *Find(std::string_view name)
+{
+    for (const Command *command : Commands())
+        if (name == command->name)
+            return command;
+    return nullptr;
+}
+
+CommandResult UsageError(const std::string &why, const std::string &usage)
+{
+    return {"", "kaltrin-code: " + why + "\n" + usage + "Подробнее: kaltrin-code --help\n", 2};
+}
+
+CommandResult Failed(const std::string &why)
+{
+    return {"", "kaltrin-code: " + why + "\n", 1};
+}
+
+std::vector<std::string> Starting(const std::vector<std::string> &words, std::string_view typed)
+{
+    std::vector<std::string> out;
+    for (const std::string &word : words)
+        if (word.starts_with(typed))
+            out.push_back(word);
+    return out;
+}
+
+// For the shell's completion: the words that may stand where the last of
+// `words` (the arguments typed so far, the one being completed last) is,
+// a line each.
+CommandResult Complete(const std::vector<std::string> &words)
+{
+    const std::string typed = words.empty() ? "" : words.back();
+    const Command *command = nullptr;
+    bool afterDashes = false;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (!command && !words[i].starts_with("-"))
+            command = Find(words[i]);
+        else if (command && words[i] == "--")
+            afterDashes = true;
+    }
+    std::vector<std::string> out;
+    if (!command) {
+        std::vector<std::string> all;
+        for (const Command *c : Commands())
+            all.push_back(c->name);
+        for (const char *option : {"--help", "--version", "--json"})
+            all.push_back(option);
+        out = Starting(all, typed);
+    } else {
+        const std::string previous = words.size() >= 2 ? words[words.size() - 2] : "";
+        const Option *valueOf = nullptr;
+        for (const Option &option : command->options)
+            if (!afterDashes && option.value && previous == std::string("--") + option.name)
+                valueOf = &option;
+        if (valueOf) {
+            if (valueOf->values)
+                out = Starting(valueOf->values(), typed);
+        } else if (!afterDashes && typed.starts_with("-")) {
+            std::vector<std::string> all;
+            for (const Option &option : command->options)
+                all.push_back(std::string("--") + option.name);
+            for (const char *option : {"--json", "--help", "--"})
+                all.push_back(option);
+            out = Starting(all, typed);
+        } else if (command->operandValues) {
+            out = command->operandValues(typed);
+        }
+    }
+    CommandResult result;
+    for (const std::string &word : out)
+        result.out += word + "\n";
+    return result;
+}
+
+CommandResult Run(const std::vector<std::string> &args, bool json)
+{
+    for (const std::string &arg : args)
+        if (!kaltrin::IsUtf8(arg))
+            return Failed("аргумент " + Quoted(arg) + " — не текст в UTF-8");
+    std::size_t at = 0;
+    for (; at < args.size() && args[at].starts_with("-"); ++at) {
+        const std::string &arg = args[at];
+        if (arg == "-h" || (arg.size() > 2 && std::string_view("--help").starts_with(arg)))
+            return {ProgramHelp(), "", 0};
+        if (arg == "-V" || (arg.size() > 3 && std::string_view("--version").starts_with(arg)))
+            return {"kaltrin-code " KALTRIN_VERSION "\n", "", 0};
+        return UsageError("неизвестный параметр " + Quoted(arg), ProgramUsage());
+    }
+    if (at == args.size())
+        return UsageError("не задана команда", ProgramUsage());
+    const std::vector<std::string> line(args.begin() + std::ptrdiff_t(at), args.end());
+    if (line[0] == "__complete")
+        return Complete(std::vector<std::string>(line.begin() + 1, line.end()));
+    const Command *command = Find(line[0]);
+    if (!command)
+        return UsageError("неизвестная команда " + Quoted(line[0]), ProgramUsage());
+
+    const auto read = ReadCommandLine(*command, line);
+    if (const auto *failure = std::get_if<Failure>(&read))
+        return UsageError(failure->message, UsageOf(*command));
+    const Invocation &call = std::get<Invocation>(read);
+    if (call.Given("help"))
+        return {HelpOf(*command), "", 0};
+    const Rendered rendered = command->run(call, json || call.Given("json"));
+    if (const auto *text = std::get_if<std::string>(&rendered))
+        return {*text, "", 0};
+    const Failure &failure = std::get<Failure>(rendered);
+    if (failure.status == 2)
+        return UsageError(failure.message, UsageOf(*command));
+    if (failure.isAnswer)
+        return {failure.message + "\n", "", failure.status};
+    return Failed(failure.message);
+}
+
+// The message of a failure as JSON: its first line, without the program's
+// name; the usage lines stay for the text.
+std::string FirstLine(const std::string &text)
+{
+    std::string line = text.substr(0, text.find('\n'));
+    const std::string prefix = "kaltrin-code: ";
+    return line.starts_with(prefix) ? line.substr(prefix.size()) : line;
+}
+
+} // namespace
+
+} // namespace kaltrin_code
+
+CommandResult RunKaltrinCode(const std::vector<std::string> &args)
+{
+    using namespace kaltrin_code;
+    // --json may stand anywhere before "--", for every command; a command
+    // reads its shortened forms too.
+    std::vector<std::string> rest;
+    bool json = false, options = true;
+    for (const std::string &arg : args) {
+        if (options && arg == "--json") {
+            json = true;
+            continue;
+        }
+        options = options && arg != "--";
+        rest.push_back(arg);
+    }
+    for (const std::string &arg : rest) {
+        if (arg == "--")
+            break;
+        json = json || (arg.size() > 3 && std::string_view("--json").starts_with(arg));
+    }
+    CommandResult result = Run(rest, json);
+    // Help, version and completion stay text.
+    if (!json || (result.status == 0 && !result.out.starts_with("{")))
+        return result;
+    if (result.status != 0)
+        return {nlohmann::json{{"error", FirstLine(result.err.empty() ? result.out : result.err)},
+                               {"status", result.status}}.dump(2) + "\n",
+                "", result.status};
+    return result;
+}

@@ -1,0 +1,362 @@
+// kaltrin-code combine: two or three standard values, in series and in
+// parallel, that come closest to a value. Every combination's value and
+// deviation are exact fractions.
+#include "command_line.h"
+#include "render_json.h"
+#include "render_text.h"
+#include "value_errors.h"
+
+#include "decimal_digits.h"
+#include "e_series.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace kaltrin_code {
+
+namespace {
+
+using Wide = __int128;
+
+// A fraction of the search's unit.
+struct Fraction {
+    Wide num, den;
+};
+
+// How resistors are joined: a, b (, c) in the search's unit.
+enum class Shape { Series2, Parallel2, Series3, Parallel3, SeriesOfParallel, ParallelOfSeries };
+
+Fraction Combined(Shape shape, Wide a, Wide b, Wide c)
+{
+    switch (shape) {
+    case Shape::Series2: return {a + b, 1};
+    case Shape::Parallel2: return {a * b, a + b};
+    case Shape::Series3: return {a + b + c, 1};
+    case Shape::Parallel3: return {a * b * c, a * b + a * c + b * c};
+    case Shape::SeriesOfParallel: return {a * (b + c) + b * c, b + c};       // a + (b ∥ c)
+    case Shape::ParallelOfSeries: return {a * (b + c), a + b + c};           // a ∥ (b + c)
+    }
+    return {0, 1};
+}
+
+int Count(Shape shape)
+{
+    return shape == Shape::Series2 || shape == Shape::Parallel2 ? 2 : 3;
+}
+
+struct Combination {
+    Shape shape;
+    std::array<std::uint64_t, 3> values; // the search's unit
+    Fraction value;
+    long double deviation; // (value - target) / target, for ranking
+    Fraction exactDeviation; // the same, exactly: num / den
+};
+
+struct CombineAnswer {
+    std::uint64_t target;  // ten-thousandths of an ohm
+    kaltrin::Series series;
+    int count;
+    int unitPower;         // the search's unit is 10^unitPower ten-thousandths
+    std::vector<Combination> best;
+};
+
+// The series' values in the decades from a hundredth to a hundred times the
+// target, as whole numbers of 10^unitPower ten-thousandths of an ohm.
+std::vector<std::uint64_t> Candidates(kaltrin::Series series, std::uint64_t target, int &unitPower)
+{
+    int decade = 0; // 10^decade ten-thousandths holds the target's first digit
+    for (std::uint64_t t = target; t >= 10; t /= 10)
+        ++decade;
+    unitPower = std::max(0, decade - 4);
+    const std::span<const int> values = kaltrin::SeriesValues(series);
+    const int digits = values.front() >= 100 ? 3 : 2;
+    std::vector<std::uint64_t> out;
+    for (int d = std::max(decade - 2, 2); d <= decade + 2; ++d) // from 0,01 Ω (10^2 ten-thousandths)
+        for (int significand : values) {
+            const int power = d - (digits - 1) - unitPower;
+            if (power >= 0)
+                out.push_back(std::uint64_t(significand) * kaltrin::PowerOfTen(power));
+        }
+    return out;
+}
+
+// Where in `sorted` the value nearest to `ideal` lies, the one below and the
+// one above it.
+template <typename Try>
+void AroundIdeal(const std::vector<std::uint64_t> &sorted, long double ideal, Try &&tryValue)
+{
+    if (!(ideal > 0))
+        return;
+    const auto at = std::lower_bound(sorted.begin(), sorted.end(), ideal,
+                                     [](std::uint64_t v, long double x) { return (long double)v < x; });
+    if (at != sorted.end())
+        tryValue(*at);
+    if (at != sorted.begin())
+        tryValue(*(at - 1));
+}
+
+// Whether x ranks before y: nearer the target; of equals, fewer resistors,
+// then series before parallel.
+bool Better(const Combination &x, const Combination &y)
+{
+    const long double dx = std::fabs(x.deviation), dy = std::fabs(y.deviation);
+    if (dx != dy)
+        return dx < dy;
+    if (Count(x.shape) != Count(y.shape))
+        return Count(x.shape) < Count(y.shape);
+    return x.shape < y.shape;
+}
+
+constexpr std::size_t Shown = 5;
+
+std::vector<Combination> Search(const std::vector<std::uint64_t> &values, Fraction target, int count)
+{
+    const long double t = (long double)target.num / (long double)target.den;
+    std::vector<Combination> best; // the best Shown, best first
+    const auto consider = [&](Shape shape, std::uint64_t a, std::uint64_t b, std::uint64_t c) {
+        const Fraction v = Combined(shape, a, b, c);
+        // (v - t) / t = (v.num·t.den - v.den·t.num) / (v.den·t.num)
+        const Fraction d{v.num * target.den - v.den * target.num, v.den * target.num};
+        const Combination found{shape, {a, b, c}, v, (long double)d.num / (long double)d.den, d};
+        if (best.size() == Shown && !Better(found, best.back()))
+            return;
+        for (const Combination &kept : best)
+            if (kept.shape == shape && kept.values == found.values)
+                return;
+        best.insert(std::upper_bound(best.begin(), best.end(), found, Better), found);
+        if (best.size() > Shown)
+            best.pop_back();
+    };
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::uint64_t a = values[i];
+        const long double la = (long double)a;
+        AroundIdeal(values, t - la, [&](std::uint64_t b) { if (b >= a) consider(Shape::Series2, a, b, 0); });
+        if (t < la)
+            AroundIdeal(values, 1 / (1 / t - 1 / la), [&](std::uint64_t b) { if (b >= a) consider(Shape::Parallel2, a, b, 0); });
+        if (count < 3)
+            continue;
+        // a + b + c and a ∥ b ∥ c with a ≤ b ≤ c; a + (b ∥ c) and
+        // a ∥ (b + c) with b ≤ c and any a.
+        for (std::size_t j = 0; j < values.size(); ++j) {
+            const std::uint64_t b = values[j];
+            const long double lb = (long double)b;
+            const auto with = [&](Shape shape) {
+                return [&, shape](std::uint64_t c) {
+                    if (c >= b)
+                        consider(shape, a, b, c);
+                };
+            };
+            if (j >= i) {
+                AroundIdeal(values, t - la - lb, with(Shape::Series3));
+                if (1 / t - 1 / la - 1 / lb > 0)
+                    AroundIdeal(values, 1 / (1 / t - 1 / la - 1 / lb), with(Shape::Parallel3));
+            }
+            if (t > la && 1 / (t - la) - 1 / lb > 0)
+                AroundIdeal(values, 1 / (1 / (t - la) - 1 / lb), with(Shape::SeriesOfParallel));
+            if (t < la)
+                AroundIdeal(values, 1 / (1 / t - 1 / la) - lb, with(Shape::ParallelOfSeries));
+        }
+    }
+    return best;
+}
+
+std::string ValueOf(const CombineAnswer &answer, std::uint64_t value)
+{
+    return kaltrin::ValueTextIn(value * kaltrin::PowerOfTen(answer.unitPower), kaltrin::NearestDecimals);
+}
+
+std::string Formula(const CombineAnswer &answer, const Combination &c)
+{
+    const auto v = [&](int i) { return ValueOf(answer, c.values[std::size_t(i)]); };
+    switch (c.shape) {
+    case Shape::Series2: return v(0) + " + " + v(1);
+    case Shape::Parallel2: return v(0) + " ∥ " + v(1);
+    case Shape::Series3: return v(0) + " + " + v(1) + " + " + v(2);
+    case Shape::Parallel3: return v(0) + " ∥ " + v(1) + " ∥ " + v(2);
+    case Shape::SeriesOfParallel: return v(0) + " + (" + v(1) + " ∥ " + v(2) + ")";
+    case Shape::ParallelOfSeries: return v(0) + " ∥ (" + v(1) + " + " + v(2) + ")";
+    }
+    return "";
+}
+
+Wide Gcd(Wide x, Wide y)
+{
+    while (y != 0)
+        x = std::exchange(y, x % y);
+    return x;
+}
+
+// A fraction of `scale` as a decimal text with a point, rounded half away
+// from zero to `places` places.
+std::string Rounded(Fraction f, Wide scale, int places)
+{
+    const bool negative = (f.num < 0) != (f.den < 0) && f.num != 0;
+    Wide num = f.num < 0 ? -f.num : f.num, den = f.den < 0 ? -f.den : f.den;
+    const Wide common = Gcd(num, den);
+    num /= common;
+    den /= common;
+    const Wide p = Wide(kaltrin::PowerOfTen(places));
+    Wide q = (num * scale * p * 2 + den) / (den * 2);
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), char('0' + int(q % 10)));
+        q /= 10;
+    } while (q > 0);
+    if (int(digits.size()) <= places)
+        digits.insert(0, std::size_t(places + 1 - int(digits.size())), '0');
+    std::string out = digits.substr(0, digits.size() - std::size_t(places));
+    if (places > 0)
+        out += "." + digits.substr(digits.size() - std::size_t(places));
+    return (negative ? "-" : "") + out;
+}
+
+// The combination's value in ohms, to a millionth of an ohm.
+std::string Ohms(const CombineAnswer &answer, const Combination &c)
+{
+    // The unit is 10^(unitPower - 4) Ω.
+    Fraction f = c.value;
+    Wide scale = 1;
+    if (answer.unitPower >= 4)
+        scale = Wide(kaltrin::PowerOfTen(answer.unitPower - 4));
+    else
+        f.den *= Wide(kaltrin::PowerOfTen(4 - answer.unitPower));
+    std::string out = Rounded(f, scale, 6);
+    out.erase(out.find_last_not_of('0') + 1);
+    if (out.back() == '.')
+        out.pop_back();
+    return out;
+}
+
+std::string PercentText(const Combination &c)
+{
+    std::string out = Rounded(c.exactDeviation, 100, 3);
+    if (c.exactDeviation.num > 0)
+        out.insert(0, "+");
+    std::replace(out.begin(), out.end(), '.', ',');
+    return out + "%";
+}
+
+std::string Text(const CombineAnswer &answer)
+{
+    std::string out = kaltrin::ValueTextIn(answer.target, kaltrin::NearestDecimals) + " из " +
+                      (answer.count == 2 ? "двух" : "двух или трёх") + " номиналов ряда " +
+                      kaltrin::SeriesName(answer.series) + ":\n";
+    for (const Combination &c : answer.best) {
+        // To a millionth of an ohm, in the value's unit.
+        std::string micro = Ohms(answer, c);
+        const std::size_t point = micro.find('.');
+        const std::size_t places = point == std::string::npos ? 0 : micro.size() - point - 1;
+        if (point != std::string::npos)
+            micro.erase(point, 1);
+        const std::uint64_t micros = std::stoull(micro) * kaltrin::PowerOfTen(6 - int(places));
+        out += Formula(answer, c) + (c.exactDeviation.num == 0 ? " = " : " ≈ ") + kaltrin::ValueTextIn(micros, 6) +
+               " (" + (c.exactDeviation.num == 0 ? std::string("точно") : PercentText(c)) + ")\n";
+        for (int i = 0; i < Count(c.shape); ++i)
+            out += "  " + ValueOf(answer, c.values[std::size_t(i)]) + ": " +
+                   DefaultCodeText(DefaultCodeOf(c.values[std::size_t(i)] * kaltrin::PowerOfTen(answer.unitPower),
+                                                 kaltrin::NearestDecimals)) +
+                   "\n";
+    }
+    return out;
+}
+
+const char *ShapeId(Shape shape)
+{
+    switch (shape) {
+    case Shape::Series2:
+    case Shape::Series3: return "series";
+    case Shape::Parallel2:
+    case Shape::Parallel3: return "parallel";
+    case Shape::SeriesOfParallel: return "series_of_parallel";
+    case Shape::ParallelOfSeries: return "parallel_of_series";
+    }
+    return "";
+}
+
+nlohmann::json Json(const CombineAnswer &answer)
+{
+    nlohmann::json out = ValueJson({kaltrin::ValueTextIn(answer.target, kaltrin::NearestDecimals), answer.target,
+                                    kaltrin::NearestDecimals, 0, 0});
+    out["series_asked"] = kaltrin::SeriesName(answer.series);
+    out["count"] = answer.count;
+    out["combinations"] = nlohmann::json::array();
+    for (const Combination &c : answer.best) {
+        nlohmann::json resistors = nlohmann::json::array();
+        for (int i = 0; i < Count(c.shape); ++i) {
+            const std::uint64_t v = c.values[std::size_t(i)] * kaltrin::PowerOfTen(answer.unitPower);
+            const std::string exact = kaltrin::DecimalText(v, kaltrin::NearestDecimals);
+            resistors.push_back({{"text", kaltrin::ValueTextIn(v, kaltrin::NearestDecimals)},
+                                 {"ohms", NearestDouble(exact)}, {"ohms_exact", exact},
+                                 {"colours", ColoursJson(DefaultCodeOf(v, kaltrin::NearestDecimals).colours)}});
+        }
+        const std::string ohms = Ohms(answer, c), percent = Rounded(c.exactDeviation, 100, 4);
+        out["combinations"].push_back({{"shape", ShapeId(c.shape)},
+                                       {"text", Formula(answer, c)},
+                                       {"resistors", resistors},
+                                       {"ohms", NearestDouble(ohms)},
+                                       {"ohms_rounded", ohms},
+                                       {"exact", c.exactDeviation.num == 0},
+                                       {"deviation_percent", NearestDouble(percent)}});
+    }
+    return out;
+}
+
+Outcome<CombineAnswer> Run(const Invocation &call)
+{
+    CombineAnswer answer{0, kaltrin::Series::E24, 2, 0, {}};
+    for (const auto &[option, given] : call.options) {
+        const std::string_view name = option->name;
+        if (name == "series") {
+            const auto named = kaltrin::ParseSeries(given);
+            if (!named)
+                return Failure{"combine: у --series бывает E3, E6, E12, E24, E48, E96 или E192, а не " + Quoted(given),
+                               2};
+            answer.series = *named;
+        } else if (name == "count") {
+            if (given != "2" && given != "3")
+                return Failure{"combine: у --count бывает 2 или 3, а не " + Quoted(given), 2};
+            answer.count = given[0] - '0';
+        }
+    }
+    const auto read = ReadValueAs(call.operands[0], SeriesValue);
+    if (const auto *failure = std::get_if<Failure>(&read))
+        return *failure;
+    answer.target = std::get<std::uint64_t>(read);
+    if (answer.target < 100)
+        return Failure{"combine: номинал должен быть не меньше 0,01 Ом, наименьшего значения рядов"};
+    const std::vector<std::uint64_t> values = Candidates(answer.series, answer.target, answer.unitPower);
+    const Wide unit = Wide(kaltrin::PowerOfTen(answer.unitPower));
+    answer.best = Search(values, {Wide(answer.target), unit}, answer.count);
+    return answer;
+}
+
+std::vector<std::string> SeriesNames()
+{
+    std::vector<std::string> out;
+    for (kaltrin::Series series : kaltrin::AllSeries)
+        out.push_back(kaltrin::SeriesName(series));
+    return out;
+}
+
+std::vector<std::string> Counts()
+{
+    return {"2", "3"};
+}
+
+const Option Options[] = {
+    {"series", "РЯД", "E3, E6, E12, E24, E48, E96 или E192 (по умолчанию E24)", SeriesNames},
+    {"count", "N", "2 — пары, 3 — и тройки резисторов (по умолчанию 2)", Counts},
+};
+
+} // namespace
+
+extern const Command CombineCommand = {
+    "combine", "НОМИНАЛ", nullptr, "пары и тройки стандартных номиналов, дающие номинал",
+    "Соединения двух (или до трёх, --count 3) номиналов ряда, последовательные (+) и\n"
+    "параллельные (∥), ближайшие к номиналу: лучшие пять, с отклонением и цветами каждого\n"
+    "резистора. Значение и отклонение соединения считаются точно, дробями, и округляются\n"
+    "только при выводе.\n",
+    Options, 1, "номинал", nullptr, Rendering<Run>};
+
+} // namespace kaltrin_code

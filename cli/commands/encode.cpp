@@ -1,0 +1,286 @@
+// kaltrin-code encode: the colours of a value's code by the window's table
+// or IEC 60062:2016's, or its SMD codes.
+#include "command_line.h"
+#include "render_json.h"
+#include "render_text.h"
+#include "value_errors.h"
+
+#include "code_encoding.h"
+#include "iec2016.h"
+#include "smd_code.h"
+
+namespace kaltrin_code {
+
+namespace {
+
+// What the command line asks for, read.
+struct Asked {
+    std::optional<int> bands, tolerance, tempCoef;
+    bool smd = false, iec2016 = false;
+};
+
+// The request a command line makes for a value: the band count given, or
+// six for a temperature coefficient, three for ±20% (which only three bands
+// have), else the count the value needs.
+kaltrin::EncodeRequest RequestFor(std::uint64_t value, const Asked &asked)
+{
+    const int count = asked.bands                                   ? *asked.bands
+                      : asked.tempCoef                              ? 6
+                      : asked.tolerance == kaltrin::NoBandTolerance ? 3
+                                                                    : kaltrin::DefaultBands(value);
+    return {value, count, asked.tolerance.value_or(kaltrin::DefaultTolerance(count)), asked.tempCoef.value_or(100),
+            asked.iec2016 ? kaltrin::Edition::Iec2016 : kaltrin::Edition::Window};
+}
+
+// Why the code cannot write the request, and a band count that would with
+// the same options (tried first); a count the user did not choose is never
+// named.
+std::string EncodeFailureText(kaltrin::EncodeError error, const kaltrin::EncodeRequest &request, const Asked &asked)
+{
+    using kaltrin::EncodeError;
+    const bool countChosen = asked.bands || asked.tempCoef || asked.tolerance == kaltrin::NoBandTolerance;
+    const std::string text = kaltrin::EncodeErrorText(error, request, countChosen);
+    if (request.edition == kaltrin::Edition::Window &&
+        ((error == EncodeError::NoTolerance && kaltrin::ToleranceColour(request.tolerance, kaltrin::Edition::Iec2016)) ||
+         (error == EncodeError::NoTempCoef && kaltrin::TempCoefColour(request.tempCoef, kaltrin::Edition::Iec2016))))
+        return text + ": такая полоса есть в IEC 60062:2016 (--iec2016), но окно программы её не читает";
+    if (countChosen && !asked.tempCoef &&
+        (error == EncodeError::TooManyDigits || error == EncodeError::TooFine || error == EncodeError::TooLarge))
+        for (int bands : {4, 5, 3, 6}) {
+            Asked other = asked;
+            other.bands = bands;
+            if (bands != request.bands &&
+                std::holds_alternative<std::vector<int>>(kaltrin::Encode(RequestFor(request.hundredths, other))))
+                return text + ": используйте --bands " + std::to_string(bands);
+        }
+    return text;
+}
+
+struct EncodeAnswer {
+    CodeReading code;
+};
+
+std::string Text(const EncodeAnswer &answer)
+{
+    return ColourNames(answer.code.colours) + "\n" +
+           (answer.code.edition == kaltrin::Edition::Iec2016 ? "по IEC 60062:2016: " : "") +
+           answer.code.value->text + "\n";
+}
+
+nlohmann::json Json(const EncodeAnswer &answer)
+{
+    return ReadingJson(answer.code);
+}
+
+struct SmdCodesAnswer {
+    Measured value;
+    kaltrin::SmdCodes codes;
+};
+
+std::string Text(const SmdCodesAnswer &answer)
+{
+    std::string out;
+    const auto line = [&out](const char *kind, const std::vector<std::string> &list) {
+        if (list.empty())
+            return;
+        out += kind;
+        for (const std::string &code : list)
+            out += " " + code;
+        out += "\n";
+    };
+    line("перемычка:", answer.codes.zero);
+    line("трёхзначный код:", answer.codes.threeDigit);
+    line("четырёхзначный код:", answer.codes.fourDigit);
+    line("EIA-96 (±1%):", answer.codes.eia96);
+    return out;
+}
+
+nlohmann::json Json(const SmdCodesAnswer &answer)
+{
+    nlohmann::json out = ValueJson(answer.value);
+    out["codes"] = {{"zero", answer.codes.zero}, {"three_digit", answer.codes.threeDigit},
+                    {"four_digit", answer.codes.fourDigit}, {"eia96", answer.codes.eia96}};
+    return out;
+}
+
+// The codes are read from Rendered: encode answers in one of two shapes.
+struct EncodeOutcome {
+    std::variant<EncodeAnswer, SmdCodesAnswer> answer;
+};
+
+std::string Text(const EncodeOutcome &outcome)
+{
+    return std::visit([](const auto &answer) { return Text(answer); }, outcome.answer);
+}
+
+nlohmann::json Json(const EncodeOutcome &outcome)
+{
+    return std::visit([](const auto &answer) { return Json(answer); }, outcome.answer);
+}
+
+Outcome<EncodeOutcome> SmdCodesOf(std::uint64_t milliohms)
+{
+    const kaltrin::SmdCodes codes = kaltrin::EncodeSmd(milliohms);
+    const std::string value = kaltrin::ValueTextIn(milliohms, 3);
+    if (codes.zero.empty() && codes.threeDigit.empty() && codes.fourDigit.empty() && codes.eia96.empty()) {
+        const int digits = kaltrin::SignificantDigits(milliohms);
+        return Failure{value + " не пишется ни одним SMD-кодом: " +
+                       (digits > 3 ? std::string("у трёх- и четырёхзначных кодов две и три значащие цифры, EIA-96 "
+                                                 "пишет значения ряда E96")
+                                   : std::string("он мельче, чем пишут коды из четырёх знаков (R001 — 0,001 Ом, "
+                                                 "R012 — 0,012 Ом)"))};
+    }
+    return EncodeOutcome{SmdCodesAnswer{{value, milliohms, 3, 0, 0}, codes}};
+}
+
+Failure UsageError(const std::string &why)
+{
+    return {"encode: " + why, 2};
+}
+
+Outcome<EncodeOutcome> Run(const Invocation &call)
+{
+    Asked asked;
+    for (const auto &[option, given] : call.options) {
+        const std::string_view name = option->name;
+        if (name == "help" || name == "json")
+            continue;
+        if (name == "smd") {
+            asked.smd = true;
+        } else if (name == "iec2016") {
+            asked.iec2016 = true;
+        } else if (name == "bands") {
+            asked.bands = kaltrin::ParseWholeNumber(given, 1);
+            if (!asked.bands || kaltrin::RolesOf(*asked.bands).empty())
+                return UsageError("у --bands бывает " + BandCountsText() + ", а не " + Quoted(given));
+        } else if (name == "tolerance") {
+            if (!(asked.tolerance = kaltrin::ParsePercent(given)))
+                return UsageError("у --tolerance бывает процент, например 5 или 0,25, а не " + Quoted(given));
+        } else if (name == "tc") {
+            if (!(asked.tempCoef = kaltrin::ParseWholeNumber(given, 4)))
+                return UsageError("у --tc бывает целое число ppm/°C, например 50, а не " + Quoted(given));
+        }
+    }
+    if (asked.tempCoef && asked.bands && *asked.bands != 6)
+        return UsageError("--tc бывает только у шести полос");
+    if (asked.smd && (asked.bands || asked.tolerance || asked.tempCoef || asked.iec2016))
+        return UsageError("--smd не сочетается с --bands, --tolerance, --tc и --iec2016");
+
+    const std::string &typed = call.operands[0];
+    if (asked.smd) {
+        const auto read = ReadValueAs(typed, SmdValue);
+        if (const auto *failure = std::get_if<Failure>(&read))
+            return *failure;
+        return SmdCodesOf(std::get<std::uint64_t>(read));
+    }
+    const auto read = ReadValueAs(typed, ColourCodeValue);
+    if (const auto *failure = std::get_if<Failure>(&read))
+        return *failure;
+    const std::uint64_t value = std::get<std::uint64_t>(read);
+    if (value == 0 && asked.bands && *asked.bands != 1)
+        return Failure{"0 Ом пишется одной чёрной полосой (перемычка), а не " + std::to_string(*asked.bands) +
+                       " полосами: задайте --bands 1 или не задавайте --bands"};
+    if (value == 0 && asked.tolerance)
+        return Failure{"у 0 Ом (перемычки) нет допуска: не задавайте --tolerance"};
+
+    const kaltrin::EncodeRequest request = RequestFor(value, asked);
+    const auto encoded = kaltrin::Encode(request);
+    if (const auto *error = std::get_if<kaltrin::EncodeError>(&encoded))
+        return Failure{EncodeFailureText(*error, request, asked)};
+    const auto &colours = std::get<std::vector<int>>(encoded);
+
+    // The code as the window reads it where it reads it as asked, else as
+    // the 2016 table does.
+    CodeReading code{colours, std::nullopt, kaltrin::Edition::Window, std::nullopt};
+    const auto window = kaltrin::Decode(colours);
+    const auto *read1 = std::get_if<kaltrin::Reading>(&window);
+    if (read1 && read1->hundredths == value && read1->tolerance == (request.bands == 1 ? 0 : request.tolerance) &&
+        (request.bands != 6 || read1->tempCoef == request.tempCoef)) {
+        code.value = Measured{kaltrin::ReadingText(*read1), read1->hundredths, 2, read1->tolerance, read1->tempCoef};
+    } else {
+        const auto iec = kaltrin::Decode2016(colours);
+        code.value = Measured{kaltrin::Reading2016Text(*iec), iec->milliohms, 3, iec->tolerance, iec->tempCoef};
+        code.edition = kaltrin::Edition::Iec2016;
+    }
+    return EncodeOutcome{EncodeAnswer{code}};
+}
+
+const std::string BandValues = [] {
+    std::string out = BandCountsText();
+    for (const char *words : {", ", " или "})
+        for (std::size_t at; (at = out.find(words)) != std::string::npos;)
+            out.replace(at, std::string_view(words).size(), "|");
+    return out;
+}();
+
+std::vector<std::string> BandCounts()
+{
+    std::vector<std::string> out;
+    for (int bands = 0; bands < 10; ++bands)
+        if (!kaltrin::RolesOf(bands).empty())
+            out.push_back(std::to_string(bands));
+    return out;
+}
+
+// The tolerances and coefficients some table has a colour for, largest first.
+template <int (*Of)(const kaltrin::Colour &, kaltrin::Edition)>
+std::vector<std::string> Meanings(int divisor)
+{
+    std::vector<int> found;
+    for (kaltrin::Edition edition : {kaltrin::Edition::Window, kaltrin::Edition::Iec2016})
+        for (const kaltrin::Colour &colour : kaltrin::ColoursWith2016)
+            if (const int meaning = Of(colour, edition); meaning > 0 &&
+                                                          std::find(found.begin(), found.end(), meaning) == found.end())
+                found.push_back(meaning);
+    if (divisor == 100)
+        found.push_back(kaltrin::NoBandTolerance);
+    std::sort(found.rbegin(), found.rend());
+    std::vector<std::string> out;
+    for (int meaning : found) {
+        std::string text = divisor == 100 ? kaltrin::DecimalText(std::uint64_t(meaning), 2) : std::to_string(meaning);
+        if (const auto point = text.find('.'); point != std::string::npos)
+            text[point] = ',';
+        out.push_back(text);
+    }
+    return out;
+}
+
+std::vector<std::string> Tolerances()
+{
+    return Meanings<kaltrin::ToleranceOf>(100);
+}
+
+std::vector<std::string> TempCoefs()
+{
+    return Meanings<kaltrin::TempCoefOf>(1);
+}
+
+const Option Options[] = {
+    {"bands", BandValues.c_str(),
+     "1 (только 0 Ом), 3, 4, 5 или 6 (по умолчанию 4, если хватает двух\n"
+     "цифр, иначе 5; 3 при --tolerance 20; 6, если задан --tc)",
+     BandCounts},
+    {"tolerance", "ПРОЦЕНТ",
+     "допуск в процентах: 20 (три полосы), 10, 5, 2, 1, 0,5, 0,25, 0,1,\n"
+     "0,05 (по умолчанию 5 для четырёх полос, 1 для пяти и шести)",
+     Tolerances},
+    {"tc", "PPM", "ТКС шести полос, целое число ppm/°C: 100, 50, 25, 15, 10, 5, 1\n(по умолчанию 100)", TempCoefs},
+    {"smd", nullptr, "коды SMD-резистора вместо цветов (см. kaltrin-code smd --help)"},
+    {"iec2016", nullptr,
+     "по таблице IEC 60062:2016 для всех полос: допуск оранжевый ±0,05%,\n"
+     "жёлтый ±0,02%, серый ±0,01%; ТКС чёрный 250, зелёный 20, серый\n"
+     "1 ppm/°C, у белого ТКС нет; окно программы эти значения не читает"},
+};
+
+} // namespace
+
+extern const Command EncodeCommand = {
+    "encode", "НОМИНАЛ", nullptr, "цвета полос по номиналу",
+    "Цвета полос по номиналу. Номинал пишется как обычно: 4700, 4.7k, 4,7 кОм, 4K7, R47,\n"
+    "1M0, 1e3, .47, 4 700; единица (Ом, ohm, Ω) не обязательна. Запятая — десятичный знак:\n"
+    "4,700 — это 4,7 Ом. Цветной код пишет номиналы от 0,1 Ом до 999 ГОм с точностью\n"
+    "не выше 0,01 Ом; 0 Ом — одна чёрная полоса (перемычка). SMD-коды пишут номиналы\n"
+    "от 0,001 Ом.\n",
+    Options, 1, "номинал", nullptr, Rendering<Run>};
+
+} // namespace kaltrin_code

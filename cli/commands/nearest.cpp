@@ -1,0 +1,162 @@
+// kaltrin-code nearest and series: the standard values of IEC 60063 next to
+// a value, and a series' values.
+#include "command_line.h"
+#include "render_json.h"
+#include "render_text.h"
+#include "value_errors.h"
+
+#include "e_series.h"
+
+namespace kaltrin_code {
+
+namespace {
+
+std::vector<std::string> SeriesNames()
+{
+    std::vector<std::string> out;
+    for (kaltrin::Series series : kaltrin::AllSeries)
+        out.push_back(kaltrin::SeriesName(series));
+    return out;
+}
+
+std::string SeriesNamesText()
+{
+    const std::vector<std::string> names = SeriesNames();
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == names.size() ? " или " : ", ") + names[i];
+    return out;
+}
+
+struct NearestAnswer {
+    std::uint64_t value; // ten-thousandths of an ohm
+    kaltrin::Series series;
+    kaltrin::Neighbours near;
+};
+
+std::string Text(const NearestAnswer &answer)
+{
+    const std::string value = kaltrin::ValueTextIn(answer.value, kaltrin::NearestDecimals);
+    const std::string name = kaltrin::SeriesName(answer.series);
+    if (answer.near.exact)
+        return value + " входит в ряд " + name + ": " +
+               DefaultCodeText(DefaultCodeOf(answer.value, kaltrin::NearestDecimals)) + "\n";
+    std::string out = value + " не входит в ряд " + name + "; ближайшие:\n";
+    for (const auto &neighbour : {answer.near.below, answer.near.above})
+        if (neighbour)
+            out += kaltrin::ValueTextIn(*neighbour, kaltrin::NearestDecimals) + " (" +
+                   Deviation(answer.value, *neighbour) + "): " +
+                   DefaultCodeText(DefaultCodeOf(*neighbour, kaltrin::NearestDecimals)) + "\n";
+    return out;
+}
+
+nlohmann::json Json(const NearestAnswer &answer)
+{
+    const auto text = [](std::uint64_t v) { return kaltrin::ValueTextIn(v, kaltrin::NearestDecimals); };
+    nlohmann::json out = ValueJson({text(answer.value), answer.value, kaltrin::NearestDecimals, 0, 0});
+    out["series_asked"] = kaltrin::SeriesName(answer.series);
+    out["exact"] = answer.near.exact;
+    const DefaultCode own = DefaultCodeOf(answer.value, kaltrin::NearestDecimals);
+    out["colours"] = answer.near.exact ? ColoursJson(own.colours) : nlohmann::json();
+    for (const auto &[key, neighbour] : {std::pair{"below", answer.near.below}, std::pair{"above", answer.near.above}}) {
+        if (!neighbour) {
+            out[key] = nullptr;
+            continue;
+        }
+        const std::string exact = kaltrin::DecimalText(*neighbour, kaltrin::NearestDecimals);
+        const DefaultCode code = DefaultCodeOf(*neighbour, kaltrin::NearestDecimals);
+        const long long tenths = DeviationTenths(answer.value, *neighbour);
+        out[key] = {{"text", text(*neighbour)},
+                    {"ohms", NearestDouble(exact)},
+                    {"ohms_exact", exact},
+                    {"deviation_percent", double(tenths) / 10.0},
+                    {"colours", ColoursJson(code.colours)},
+                    {"colours_note", code.colours.empty() ? nlohmann::json(code.whyNone) : nlohmann::json()}};
+    }
+    return out;
+}
+
+Outcome<NearestAnswer> Nearest(const Invocation &call)
+{
+    kaltrin::Series series = kaltrin::Series::E24;
+    for (const auto &[option, given] : call.options) {
+        if (std::string_view(option->name) != "series")
+            continue;
+        const auto named = kaltrin::ParseSeries(given);
+        if (!named)
+            return Failure{"nearest: у --series бывает " + SeriesNamesText() + ", а не " + Quoted(given), 2};
+        series = *named;
+    }
+    const auto read = ReadValueAs(call.operands[0], SeriesValue);
+    if (const auto *failure = std::get_if<Failure>(&read))
+        return *failure;
+    const std::uint64_t value = std::get<std::uint64_t>(read);
+    if (value == 0)
+        return Failure{"у 0 Ом (перемычки) нет ряда E"};
+    return NearestAnswer{value, series, kaltrin::NearestInSeries(series, value)};
+}
+
+struct SeriesAnswer {
+    kaltrin::Series series;
+};
+
+std::string Text(const SeriesAnswer &answer)
+{
+    std::string out;
+    int inLine = 0;
+    for (int value : kaltrin::SeriesValues(answer.series)) {
+        out += (inLine == 0 ? "" : " ") + std::to_string(value);
+        if (++inLine == 16) {
+            out += "\n";
+            inLine = 0;
+        }
+    }
+    return inLine != 0 ? out + "\n" : out;
+}
+
+nlohmann::json Json(const SeriesAnswer &answer)
+{
+    const auto values = kaltrin::SeriesValues(answer.series);
+    return {{"text", kaltrin::SeriesName(answer.series)}, {"series", kaltrin::SeriesName(answer.series)},
+            {"values", std::vector<int>(values.begin(), values.end())}};
+}
+
+Outcome<SeriesAnswer> Series(const Invocation &call)
+{
+    const std::string &name = call.operands[0];
+    const auto series = kaltrin::ParseSeries(name);
+    if (!series)
+        return Failure{Quoted(name) + " — не ряд: " + SeriesNamesText()};
+    return SeriesAnswer{*series};
+}
+
+std::vector<std::string> SeriesNamesStarting(std::string_view typed)
+{
+    std::vector<std::string> out;
+    for (const std::string &name : SeriesNames())
+        if (name.size() >= typed.size() && std::equal(typed.begin(), typed.end(), name.begin(), [](char a, char b) {
+                return (a == 'e' ? 'E' : a) == b;
+            }))
+            out.push_back(name);
+    return out;
+}
+
+const Option NearestOptions[] = {
+    {"series", "РЯД", "E3, E6, E12, E24, E48, E96 или E192 (по умолчанию E24)", SeriesNames},
+};
+
+} // namespace
+
+extern const Command NearestCommand = {
+    "nearest", "НОМИНАЛ", nullptr, "ближайшие номиналы ряда E24 (или --series)",
+    "Ближайшие стандартные номиналы ряда (IEC 60063): сам номинал, если он входит в ряд,\n"
+    "иначе соседние снизу и сверху с отклонением в процентах и их цветами. Значения рядов\n"
+    "есть в каждой декаде от 0,01 Ом до 999 ГОм; номинал — с точностью до 0,0001 Ом.\n",
+    NearestOptions, 1, "номинал", nullptr, Rendering<Nearest>};
+
+extern const Command SeriesCommand = {
+    "series", "РЯД", nullptr, "значения ряда на одной декаде",
+    "Значения ряда E3, E6, E12, E24, E48, E96 или E192 на одной декаде.\n",
+    {}, 1, "ряд", SeriesNamesStarting, Rendering<Series>};
+
+} // namespace kaltrin_code

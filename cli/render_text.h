@@ -1,0 +1,28 @@
+// The text renderer's shared pieces: colour names, a value's lines (range,
+// series, nearest standard values), deviations.
+#pragma once
+
+#include "answer.h"
+
+#include <span>
+#include <string>
+
+namespace kaltrin_code {
+
+// "Жёлтый Фиолетовый Красный Золотистый".
+std::string ColourNames(std::span<const int> colours);
+// The colours of a value's default code, or its reason in brackets.
+std::string DefaultCodeText(const DefaultCode &code);
+// The value's text, its range and its series, a line each, and the nearest
+// E24 and E96 values where it is in no series; a zero-ohm link has neither
+// range nor series.
+std::string ValueLines(const Measured &value);
+// A code's reading: the value's lines, marked "по IEC 60062:2016: " for the
+// 2016 table, or the fault.
+std::string ReadingLines(const CodeReading &reading);
+// "-2,1%", "+6,3%": how far `to` lies from `from`, to a tenth of a percent.
+std::string Deviation(std::uint64_t from, std::uint64_t to);
+// The same in tenths of a percent, rounded half away from zero.
+long long DeviationTenths(std::uint64_t from, std::uint64_t to);
+
+} // namespace kaltrin_code

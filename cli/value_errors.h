@@ -1,0 +1,28 @@
+// Why a typed value is none a command can take, as kaltrin-code says it.
+#pragma once
+
+#include "command.h"
+#include "text_input.h"
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace kaltrin_code {
+
+// What a command's values are: the finest part of an ohm they hold
+// (10^-decimals Ω) and what that limit belongs to, in the message
+// ("цветной код не пишет долей ома мельче 0,01 Ом").
+struct ValueKind {
+    int decimals;
+    const char *finestSentence;
+};
+inline constexpr ValueKind ColourCodeValue{2, "цветной код не пишет долей ома мельче 0,01 Ом"};
+inline constexpr ValueKind SmdValue{3, "SMD-коды не пишут долей ома мельче 0,001 Ом"};
+inline constexpr ValueKind SeriesValue{4, "ряды E не содержат номиналов мельче 0,0001 Ом"};
+
+// The typed value in 10^-kind.decimals Ω, or the failure that names why
+// it is none.
+std::variant<std::uint64_t, Failure> ReadValueAs(const std::string &typed, const ValueKind &kind);
+
+} // namespace kaltrin_code
