@@ -28,15 +28,20 @@ expect() {
 }
 
 expect 'decode' kaltrin-code de
-expect 'decode encode nearest series smd --help --version' kaltrin-code ''
+expect 'decode encode nearest smd series combine --help --version --json' kaltrin-code ''
 expect '--smd' kaltrin-code encode 4k7 --sm
 expect 'E12 E192' kaltrin-code series E1
 expect 'E24' kaltrin-code nearest 4k8 --series E2
-expect '--help --version' kaltrin-code --
+expect '--help --version --json' kaltrin-code --
 expect '--bands' kaltrin-code encode --ba
 expect '--tolerance --tc' kaltrin-code encode 4k7 --t
-expect '4 5 6' kaltrin-code encode --bands ''
-expect '0,5 0,25 0,1 0,05' kaltrin-code encode --tolerance 0
+expect '1 3 4 5 6' kaltrin-code encode --bands ''
+expect '0,5 0,25 0,1 0,05 0,02 0,01' kaltrin-code encode --tolerance 0
+expect '20 2' kaltrin-code encode --tolerance 2
+expect '250 25 20' kaltrin-code encode 4k7 --tc 2
+expect '2 3' kaltrin-code combine 4k8 --count ''
+expect '--count' kaltrin-code combine 4k8 --c
+expect 'E96' kaltrin-code combine --series E9
 expect 'Жёлтый' kaltrin-code decode жё
 expect 'Жёлтый' kaltrin-code decode ЖЕ
 expect 'Коричневый Красный' kaltrin-code decode красный к

@@ -10,7 +10,15 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 version=$("$program" --version | sed -n 's/^kaltrin-code //p')
 [ -n "$version" ] || fail "no version from --version"
-help=$("$program" --help; "$program" encode --help; "$program" decode --help)
+# Every command the program's table has, from its own completion.
+commands=$("$program" __complete '' | grep -v '^-')
+[ -n "$commands" ] || fail "no commands from the program"
+help=$("$program" --help; for command in $commands; do "$program" "$command" --help; done)
+# Each command's help is its own: it starts with its own usage line.
+for command in $commands; do
+    "$program" "$command" --help | head -n 1 | grep -q "^использование: kaltrin-code $command " ||
+        fail "$command --help is not its own"
+done
 options() { grep -o -- '--[a-z][a-z0-9-]*' | sort -u; }
 helped=$(options <<<"$help")
 [ -n "$helped" ] || fail "no options in the help"
@@ -22,6 +30,9 @@ for page in "$@"; do
     [ -z "$missing" ] || fail "$page lacks $missing"
     extra=$(comm -13 <(echo "$helped") <(echo "$documented"))
     [ -z "$extra" ] || fail "$page names options the program lacks: $extra"
+    for command in $commands; do
+        grep -q "^\.SS $command\$" "$page" || fail "$page has no section for $command"
+    done
     if command -v groff >/dev/null; then
         warnings=$(groff -man -ww -z -K utf8 -T utf8 "$page" 2>&1 || true)
         [ -z "$warnings" ] || fail "$page: $warnings"
