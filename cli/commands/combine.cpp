@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "render_json.h"
 #include "render_text.h"
+#include "series_option.h"
 #include "value_errors.h"
 
 #include "decimal_digits.h"
@@ -304,16 +305,12 @@ nlohmann::json Json(const CombineAnswer &answer)
 
 Outcome<CombineAnswer> Run(const Invocation &call)
 {
-    CombineAnswer answer{0, kaltrin::Series::E24, 2, 0, {}};
+    const auto asked = SeriesAsked(call, "combine");
+    if (const auto *failure = std::get_if<Failure>(&asked))
+        return *failure;
+    CombineAnswer answer{0, std::get<kaltrin::Series>(asked), 2, 0, {}};
     for (const auto &[option, given] : call.options) {
-        const std::string_view name = option->name;
-        if (name == "series") {
-            const auto named = kaltrin::ParseSeries(given);
-            if (!named)
-                return Failure{"combine: у --series бывает E3, E6, E12, E24, E48, E96 или E192, а не " + Quoted(given),
-                               2};
-            answer.series = *named;
-        } else if (name == "count") {
+        if (std::string_view(option->name) == "count") {
             if (given != "2" && given != "3")
                 return Failure{"combine: у --count бывает 2 или 3, а не " + Quoted(given), 2};
             answer.count = given[0] - '0';
@@ -329,14 +326,6 @@ Outcome<CombineAnswer> Run(const Invocation &call)
     const Wide unit = Wide(kaltrin::PowerOfTen(answer.unitPower));
     answer.best = Search(values, {Wide(answer.target), unit}, answer.count);
     return answer;
-}
-
-std::vector<std::string> SeriesNames()
-{
-    std::vector<std::string> out;
-    for (kaltrin::Series series : kaltrin::AllSeries)
-        out.push_back(kaltrin::SeriesName(series));
-    return out;
 }
 
 std::vector<std::string> Counts()

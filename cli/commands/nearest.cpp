@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "render_json.h"
 #include "render_text.h"
+#include "series_option.h"
 #include "value_errors.h"
 
 #include "e_series.h"
@@ -10,23 +11,6 @@
 namespace kaltrin_code {
 
 namespace {
-
-std::vector<std::string> SeriesNames()
-{
-    std::vector<std::string> out;
-    for (kaltrin::Series series : kaltrin::AllSeries)
-        out.push_back(kaltrin::SeriesName(series));
-    return out;
-}
-
-std::string SeriesNamesText()
-{
-    const std::vector<std::string> names = SeriesNames();
-    std::string out;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        out += (i == 0 ? "" : i + 1 == names.size() ? " или " : ", ") + names[i];
-    return out;
-}
 
 struct NearestAnswer {
     std::uint64_t value; // ten-thousandths of an ohm
@@ -78,15 +62,10 @@ nlohmann::json Json(const NearestAnswer &answer)
 
 Outcome<NearestAnswer> Nearest(const Invocation &call)
 {
-    kaltrin::Series series = kaltrin::Series::E24;
-    for (const auto &[option, given] : call.options) {
-        if (std::string_view(option->name) != "series")
-            continue;
-        const auto named = kaltrin::ParseSeries(given);
-        if (!named)
-            return Failure{"nearest: у --series бывает " + SeriesNamesText() + ", а не " + Quoted(given), 2};
-        series = *named;
-    }
+    const auto asked = SeriesAsked(call, "nearest");
+    if (const auto *failure = std::get_if<Failure>(&asked))
+        return *failure;
+    const kaltrin::Series series = std::get<kaltrin::Series>(asked);
     const auto read = ReadValueAs(call.operands[0], SeriesValue);
     if (const auto *failure = std::get_if<Failure>(&read))
         return *failure;
