@@ -18,6 +18,7 @@ struct ValueKind {
     const char *finestSentence;
 };
 inline constexpr ValueKind ColourCodeValue{2, "цветной код не пишет долей ома мельче 0,01 Ом"};
+inline constexpr ValueKind ColourCode2016Value{3, "цветной код IEC 60062:2016 не пишет долей ома мельче 0,001 Ом"};
 inline constexpr ValueKind SmdValue{3, "SMD-коды не пишут долей ома мельче 0,001 Ом"};
 inline constexpr ValueKind SeriesValue{4, "ряды E не содержат номиналов мельче 0,0001 Ом"};
 

@@ -6,56 +6,71 @@
 #include "russian_numerals.h"
 
 #include <array>
+#include <optional>
 
 namespace kaltrin {
 
 namespace {
 
-// The colour of a digit: silver and gold come first, then black (0) to white.
+// The colour that writes a digit, and the multiplier colour of a power of
+// ten, in an edition's table.
 int ColourOfDigit(int digit)
 {
-    return digit + 2;
+    for (int i = 0; i < int(Colours.size()); ++i)
+        if (Colours[std::size_t(i)].digit == digit)
+            return i;
+    return NoColour;
 }
 
-// The value as `digits` significant digits times a power of ten of the
-// hundredths, or why it cannot be.
-std::variant<Significand, EncodeError> SplitValue(std::uint64_t hundredths, int digits)
+std::optional<int> MultiplierColour(int exponent, Edition edition)
 {
-    if (hundredths == 0)
+    for (int i = 0; i < ColourCount(edition); ++i)
+        if (ColoursWith2016[std::size_t(i)].exponent == exponent)
+            return i;
+    return std::nullopt;
+}
+
+// The value as `digits` significant digits times a power of ten of its
+// unit, or why it cannot be.
+std::variant<Significand, EncodeError> SplitValue(std::uint64_t amount, int digits)
+{
+    if (amount == 0)
         return EncodeError::Zero;
-    if (const auto split = SplitSignificant(hundredths, digits))
+    if (const auto split = SplitSignificant(amount, digits))
         return *split;
     return EncodeError::TooManyDigits;
 }
 
-// The multiplier band is a power of ten of whole ohms, from ×0,01 to ×1 Г.
-constexpr int LowestExponent = -2, HighestExponent = 9;
-
-// The multiplier's power of ten for `digits` significant digits, or why
-// there is none.
-std::variant<int, EncodeError> ExponentFor(std::uint64_t hundredths, int digits)
+// The multiplier's power of ten of whole ohms for `digits` significant
+// digits, or why the edition has no colour for it (×0,01 or, with pink,
+// ×0,001 up to ×1 Г).
+std::variant<int, EncodeError> ExponentFor(std::uint64_t amount, int decimals, int digits, Edition edition)
 {
-    const auto split = SplitValue(hundredths, digits);
+    const auto split = SplitValue(amount, digits);
     if (const EncodeError *error = std::get_if<EncodeError>(&split))
         return *error;
-    const int exponent = std::get<Significand>(split).power - 2;
-    if (exponent < LowestExponent)
-        return EncodeError::TooFine;
-    if (exponent > HighestExponent)
-        return EncodeError::TooLarge;
-    return exponent;
+    const int exponent = std::get<Significand>(split).power - decimals;
+    if (MultiplierColour(exponent, edition))
+        return exponent;
+    return exponent < 0 ? EncodeError::TooFine : EncodeError::TooLarge;
+}
+
+// ×0,01 or ×0,001: the smallest multiplier of an edition, as written.
+const char *LowestMultiplierText(Edition edition)
+{
+    return edition == Edition::Window ? "×0,01" : "×0,001";
 }
 
 } // namespace
 
-int SignificantDigits(std::uint64_t hundredths)
+int SignificantDigits(std::uint64_t amount)
 {
-    if (hundredths == 0)
+    if (amount == 0)
         return 0;
-    while (hundredths % 10 == 0)
-        hundredths /= 10;
+    while (amount % 10 == 0)
+        amount /= 10;
     int digits = 0;
-    for (; hundredths > 0; hundredths /= 10)
+    for (; amount > 0; amount /= 10)
         ++digits;
     return digits;
 }
@@ -70,17 +85,17 @@ int DigitsOf(int bands)
     return bands == 3 || bands == 4 ? 2 : bands == 5 || bands == 6 ? 3 : 0;
 }
 
-int DefaultBands(std::uint64_t hundredths)
+int DefaultBands(std::uint64_t amount, int decimals, Edition edition)
 {
-    if (hundredths == 0)
+    if (amount == 0)
         return 1;
-    return std::holds_alternative<int>(ExponentFor(hundredths, 2)) ? 4 : 5;
+    return std::holds_alternative<int>(ExponentFor(amount, decimals, 2, edition)) ? 4 : 5;
 }
 
 std::variant<std::vector<int>, EncodeError> Encode(const EncodeRequest &request)
 {
     if (request.bands == 1) {
-        if (request.hundredths != 0)
+        if (request.amount != 0)
             return EncodeError::OneBandNotZero;
         return std::vector<int>{ColourOfDigit(0)};
     }
@@ -89,15 +104,15 @@ std::variant<std::vector<int>, EncodeError> Encode(const EncodeRequest &request)
         return EncodeError::BandCount;
     if (request.bands == 3 && request.tolerance != NoBandTolerance)
         return EncodeError::ThreeBandTolerance;
-    const auto exponent = ExponentFor(request.hundredths, digits);
+    const auto exponent = ExponentFor(request.amount, request.decimals, digits, request.edition);
     if (const EncodeError *error = std::get_if<EncodeError>(&exponent))
         return *error;
-    const auto split = std::get<Significand>(SplitValue(request.hundredths, digits));
+    const auto split = std::get<Significand>(SplitValue(request.amount, digits));
 
     std::vector<int> colours;
     for (char digit : std::to_string(split.digits))
         colours.push_back(ColourOfDigit(digit - '0'));
-    colours.push_back(std::get<int>(exponent) + 2);
+    colours.push_back(*MultiplierColour(std::get<int>(exponent), request.edition));
     if (request.bands == 3)
         return colours;
     const auto tolerance = ToleranceColour(request.tolerance, request.edition);
@@ -121,14 +136,16 @@ std::string EncodeErrorText(EncodeError error, const EncodeRequest &request, boo
     const auto word = [](const std::array<const char *, 5> &words, int n) {
         return n > 0 && n < int(words.size()) ? std::string(words[std::size_t(n)]) : std::to_string(n);
     };
-    const std::string value = ValueText(request.hundredths);
+    const std::string value = ValueTextIn(request.amount, request.decimals);
+    const bool window = request.edition == Edition::Window;
     if (!namesBands) {
         switch (error) {
         case EncodeError::TooManyDigits:
-            return value + " требует " + word(genitive, SignificantDigits(request.hundredths)) +
+            return value + " требует " + word(genitive, SignificantDigits(request.amount)) +
                    " значащих цифр, а цветной код пишет не больше трёх";
         case EncodeError::TooFine:
-            return value + " меньше наименьшего номинала цветного кода, 0,1 Ом";
+            return value + (window ? " меньше наименьшего номинала цветного кода, 0,1 Ом"
+                                   : " меньше наименьшего номинала цветного кода IEC 60062:2016, 0,01 Ом");
         case EncodeError::TooLarge:
             return value + " больше наибольшего номинала цветного кода, 999 ГОм";
         default:
@@ -146,10 +163,11 @@ std::string EncodeErrorText(EncodeError error, const EncodeRequest &request, boo
     case EncodeError::ThreeBandTolerance:
         return "у трёх полос нет полосы допуска: их допуск всегда ±20%";
     case EncodeError::TooManyDigits:
-        return value + " требует " + word(genitive, SignificantDigits(request.hundredths)) +
+        return value + " требует " + word(genitive, SignificantDigits(request.amount)) +
                " значащих цифр, а " + bands + " пишут " + word(accusative, DigitsOf(request.bands));
     case EncodeError::TooFine:
-        return value + " мельче, чем пишут " + bands + " (наименьший множитель ×0,01)";
+        return value + " мельче, чем пишут " + bands + " (наименьший множитель " + LowestMultiplierText(request.edition) +
+               ")";
     case EncodeError::TooLarge:
         return value + " больше, чем пишут " + bands + " (наибольший множитель ×1 Г)";
     case EncodeError::NoTolerance:

@@ -22,15 +22,21 @@ struct Asked {
 // The request a command line makes for a value: the band count given, or
 // six for a temperature coefficient, three for ±20% (which only three bands
 // have), else the count the value needs.
+// The value is in milliohms with --iec2016 (pink's ×0,001), else in
+// hundredths.
 kaltrin::EncodeRequest RequestFor(std::uint64_t value, const Asked &asked)
 {
+    const kaltrin::Edition edition = asked.iec2016 ? kaltrin::Edition::Iec2016 : kaltrin::Edition::Window;
+    const int decimals = asked.iec2016 ? 3 : 2;
     const int count = asked.bands                                   ? *asked.bands
                       : asked.tempCoef                              ? 6
                       : asked.tolerance == kaltrin::NoBandTolerance ? 3
-                                                                    : kaltrin::DefaultBands(value);
+                                                                    : kaltrin::DefaultBands(value, decimals, edition);
     return {value, count, asked.tolerance.value_or(kaltrin::DefaultTolerance(count)), asked.tempCoef.value_or(100),
-            asked.iec2016 ? kaltrin::Edition::Iec2016 : kaltrin::Edition::Window};
+            edition, decimals};
 }
+
+const char PinkHint[] = ": розовая полоса (×0,001) есть в IEC 60062:2016 (--iec2016), но окно программы её не читает";
 
 // Why the code cannot write the request, and a band count that would with
 // the same options (tried first); a count the user did not choose is never
@@ -50,9 +56,15 @@ std::string EncodeFailureText(kaltrin::EncodeError error, const kaltrin::EncodeR
             Asked other = asked;
             other.bands = bands;
             if (bands != request.bands &&
-                std::holds_alternative<std::vector<int>>(kaltrin::Encode(RequestFor(request.hundredths, other))))
+                std::holds_alternative<std::vector<int>>(kaltrin::Encode(RequestFor(request.amount, other))))
                 return text + ": используйте --bands " + std::to_string(bands);
         }
+    if (request.edition == kaltrin::Edition::Window && error == EncodeError::TooFine) {
+        Asked with2016 = asked;
+        with2016.iec2016 = true;
+        if (std::holds_alternative<std::vector<int>>(kaltrin::Encode(RequestFor(request.amount * 10, with2016))))
+            return text + PinkHint;
+    }
     return text;
 }
 
@@ -173,9 +185,14 @@ Outcome<EncodeOutcome> Run(const Invocation &call)
             return *failure;
         return SmdCodesOf(std::get<std::uint64_t>(read));
     }
-    const auto read = ReadValueAs(typed, ColourCodeValue);
-    if (const auto *failure = std::get_if<Failure>(&read))
+    const auto read = ReadValueAs(typed, asked.iec2016 ? ColourCode2016Value : ColourCodeValue);
+    if (const auto *failure = std::get_if<Failure>(&read)) {
+        // Thousandths of an ohm: pink writes them.
+        if (!asked.iec2016 && std::holds_alternative<std::uint64_t>(ReadValueAs(typed, ColourCode2016Value)) &&
+            kaltrin::ReadValue(typed) == decltype(kaltrin::ReadValue(typed))(kaltrin::ValueError::TooFine))
+            return Failure{failure->message + PinkHint};
         return *failure;
+    }
     const std::uint64_t value = std::get<std::uint64_t>(read);
     if (value == 0 && asked.bands && *asked.bands != 1)
         return Failure{"0 Ом пишется одной чёрной полосой (перемычка), а не " + std::to_string(*asked.bands) +
@@ -194,7 +211,7 @@ Outcome<EncodeOutcome> Run(const Invocation &call)
     CodeReading code{colours, std::nullopt, kaltrin::Edition::Window, std::nullopt};
     const auto window = kaltrin::Decode(colours);
     const auto *read1 = std::get_if<kaltrin::Reading>(&window);
-    if (read1 && read1->hundredths == value && read1->tolerance == (request.bands == 1 ? 0 : request.tolerance) &&
+    if (read1 && read1->hundredths * (request.decimals == 3 ? 10 : 1) == value && read1->tolerance == (request.bands == 1 ? 0 : request.tolerance) &&
         (request.bands != 6 || read1->tempCoef == request.tempCoef)) {
         code.value = Measured{kaltrin::ReadingText(*read1), read1->hundredths, 2, read1->tolerance, read1->tempCoef};
     } else {
@@ -269,7 +286,8 @@ const Option Options[] = {
     {"iec2016", nullptr,
      "по таблице IEC 60062:2016 для всех полос: допуск оранжевый ±0,05%,\n"
      "жёлтый ±0,02%, серый ±0,01%; ТКС чёрный 250, зелёный 20, серый\n"
-     "1 ppm/°C, у белого ТКС нет; окно программы эти значения не читает"},
+     "1 ppm/°C, у белого ТКС нет; розовый ×0,001 (номиналы от 0,01 Ом\n"
+     "с точностью до 0,001 Ом); окно программы эти значения не читает"},
 };
 
 } // namespace
