@@ -1,11 +1,14 @@
 // Program entry: the application object, the windows, the message loop.
+#include "display_failure.h"
 #include "kaltrin_startup.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    InstallDisplayFailureHandler();
     QApplication app(argc, argv);
+    DisplayOpened();
     if (!KaltrinStart())
         return 1;
     return app.exec();
