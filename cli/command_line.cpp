@@ -99,9 +99,11 @@ std::string ProgramHelp()
 {
     std::string out = ProgramUsage() + "\nЦветовая маркировка резисторов (IEC 60062) в обе стороны.\n\n";
     for (const Command *command : Commands()) {
-        std::string_view operands = command->operands;
-        out += OptionLines(command->name + (" " + std::string(operands.substr(0, operands.find(' ')))),
-                           command->summary);
+        const std::string_view operands = command->operands;
+        std::string left = command->name;
+        left += ' ';
+        left += operands.substr(0, operands.find(' '));
+        out += OptionLines(left, command->summary);
     }
     out += OptionLines("--json", "ответ одним объектом JSON для сценариев (у каждой команды)");
     out += OptionLines("-h, --help", "эта справка; kaltrin-code КОМАНДА --help — справка по команде");

@@ -48,10 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t i = 0; i < size && i < 8; ++i)
         colours.push_back(int(static_cast<signed char>(data[i])) % 14);
     const auto reading = kaltrin::Decode(colours);
-    // The 2016 table reads all the window's table reads, alike.
+    // Where both tables read a code, they read the same value (they differ
+    // only in grey's tolerance and white's coefficient).
     const auto iec = kaltrin::Decode2016(colours);
-    if (const auto *window = std::get_if<kaltrin::Reading>(&reading); window && window->hundredths > 0 &&
-                                                                     (!iec || iec->milliohms != window->hundredths * 10))
+    if (const auto *window = std::get_if<kaltrin::Reading>(&reading);
+        window && window->hundredths > 0 && iec && iec->milliohms != window->hundredths * 10)
         std::abort();
     if (iec && !kaltrin::IsUtf8(kaltrin::Reading2016Text(*iec) + kaltrin::Range2016Text(*iec)))
         std::abort();

@@ -115,19 +115,21 @@ nlohmann::json Json(const SmdCodesAnswer &answer)
     return out;
 }
 
-// The codes are read from Rendered: encode answers in one of two shapes.
+// Encode answers with colours, or with --smd with SMD codes.
 struct EncodeOutcome {
-    std::variant<EncodeAnswer, SmdCodesAnswer> answer;
+    bool smd = false;
+    EncodeAnswer colours;
+    SmdCodesAnswer codes;
 };
 
 std::string Text(const EncodeOutcome &outcome)
 {
-    return std::visit([](const auto &answer) { return Text(answer); }, outcome.answer);
+    return outcome.smd ? Text(outcome.codes) : Text(outcome.colours);
 }
 
 nlohmann::json Json(const EncodeOutcome &outcome)
 {
-    return std::visit([](const auto &answer) { return Json(answer); }, outcome.answer);
+    return outcome.smd ? Json(outcome.codes) : Json(outcome.colours);
 }
 
 Outcome<EncodeOutcome> SmdCodesOf(std::uint64_t milliohms)
@@ -142,7 +144,13 @@ Outcome<EncodeOutcome> SmdCodesOf(std::uint64_t milliohms)
                                    : std::string("он мельче, чем пишут коды из четырёх знаков (R001 — 0,001 Ом, "
                                                  "R012 — 0,012 Ом)"))};
     }
-    return EncodeOutcome{SmdCodesAnswer{{value, milliohms, 3, 0, 0}, codes}};
+    EncodeOutcome outcome;
+    outcome.smd = true;
+    outcome.codes.value.text = value;
+    outcome.codes.value.amount = milliohms;
+    outcome.codes.value.decimals = 3;
+    outcome.codes.codes = codes;
+    return outcome;
 }
 
 Failure UsageError(const std::string &why)
@@ -219,7 +227,9 @@ Outcome<EncodeOutcome> Run(const Invocation &call)
         code.value = Measured{kaltrin::Reading2016Text(*iec), iec->milliohms, 3, iec->tolerance, iec->tempCoef};
         code.edition = kaltrin::Edition::Iec2016;
     }
-    return EncodeOutcome{EncodeAnswer{code}};
+    EncodeOutcome outcome;
+    outcome.colours.code = code;
+    return outcome;
 }
 
 const std::string BandValues = [] {
