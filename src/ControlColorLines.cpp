@@ -38,13 +38,23 @@ void FindColorIndex(const BandName &name)
 
 void DrawColorLines(TForm1 &form)
 {
+    // A screen reader reads the painted colours, in band order, from the
+    // picture's description, and each slot by its name.
+    QStringList painted;
     const auto bandSlots = form.BandSlots();
     for (int k = 1; k <= 6; ++k) {
         FindColorIndex(form.BandNames[k]);
         QLabel *slot = bandSlots[std::size_t(k - 1)];
-        if (ColorIndex >= 1 && ColorIndex <= 12)
+        if (ColorIndex >= 1 && ColorIndex <= 12) {
             slot->setPixmap(form.ColorBitmaps[std::size_t(ColorIndex)]);
-        else
+            const QString name = ColourName(std::size_t(ColorIndex - 1)).toString();
+            painted << name;
+            slot->setAccessibleName(QStringLiteral("Полоса %1: %2").arg(k).arg(name));
+        } else {
             slot->clear();
+            slot->setAccessibleName(QStringLiteral("Полоса %1: без цвета").arg(k));
+        }
     }
+    form.Image1->setAccessibleDescription(painted.isEmpty() ? QStringLiteral("Полосы не выбраны")
+                                                            : painted.join(QStringLiteral(", ")));
 }

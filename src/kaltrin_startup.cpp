@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QProxyStyle>
 #include <QTranslator>
 
 void ApplyApplicationIdentity()
@@ -21,6 +22,27 @@ void ApplyApplicationIdentity()
     QApplication::setOrganizationName(QStringLiteral("Kaltrin"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KALTRIN_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kaltrin/kaltrin.png")));
+}
+
+namespace {
+
+// The platform's style, whose menu bar Alt alone opens for the keyboard.
+class KeyboardMenuStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
+
+void ApplyApplicationStyle()
+{
+    QApplication::setStyle(new KeyboardMenuStyle);
 }
 
 void InstallQtTranslation()
@@ -38,6 +60,7 @@ void InstallQtTranslation()
 bool KaltrinStart()
 {
     ApplyApplicationIdentity();
+    ApplyApplicationStyle();
     InstallQtTranslation();
     try {
         RequireCp1251Codec();

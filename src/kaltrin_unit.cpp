@@ -10,6 +10,8 @@
 #include "shell_open.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QShortcut>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -43,6 +45,16 @@ void TForm1::BindHandlers()
     }
     connect(N1, &QAction::triggered, this, GuardedSlot(this, &TForm1::N1Click));
     connect(N3, &QAction::triggered, this, GuardedSlot(this, &TForm1::N3Click));
+    // F10 reaches the menu as Alt alone does: the menu bar's own keyboard
+    // mode (arrows move, Enter opens, Escape gives the focus back).
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(focus, &press);
+        QApplication::sendEvent(focus, &release);
+    });
 }
 
 void TForm1::FormCreate()
@@ -160,8 +172,12 @@ void TForm1::N1Click()
 
 void TForm1::N3Click()
 {
+    // The modal dialog runs after the command returns, so that whatever
+    // triggered it (a click, a key, a screen reader's action) gets its
+    // answer at once.
     if (AboutForm != nullptr)
-        AboutForm->exec();
+        QMetaObject::invokeMethod(
+            AboutForm, [] { Guarded([] { AboutForm->exec(); }); }, Qt::QueuedConnection);
 }
 
 // Only the checked band-count button is reached with Tab.

@@ -138,6 +138,8 @@ void TForm1::BuildLayout()
     Image1->resize(Image1->pixmap().isNull() ? QSize(471, 103) : Image1->pixmap().size());
     Image1->setToolTip(QStringLiteral("Вот так он выглядит"));
     Image1->setAccessibleName(QStringLiteral("Резистор с выбранными полосами"));
+    // What it shows, kept by DrawColorLines.
+    Image1->setAccessibleDescription(QStringLiteral("Полосы не выбраны"));
     // The hint is the picture's; the band slots lying over it have none.
     Image1->installEventFilter(this);
     // The slots are made after the picture, so they lie over it.

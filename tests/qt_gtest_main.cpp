@@ -12,6 +12,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ApplyApplicationIdentity();
+    ApplyApplicationStyle();
     InstallQtTranslation();
     // Keeps the pause before a click into an opened list short.
     QApplication::setDoubleClickInterval(80);

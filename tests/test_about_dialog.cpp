@@ -111,7 +111,9 @@ protected:
         QObject::connect(dialog, &QDialog::finished, dialog, [&](int r) { result = r; },
                          Qt::SingleShotConnection);
         ClickMenu(form->N3);
-        EXPECT_TRUE(ran) << "the menu command did not show the About dialog";
+        // The command returns before the dialog runs.
+        EXPECT_FALSE(ran);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ran; })) << "the menu command did not show the About dialog";
         EXPECT_FALSE(dialog->isVisible());
         return result;
     }

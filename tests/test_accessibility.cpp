@@ -5,6 +5,7 @@
 // needs a listening screen reader, which the offscreen platform has not: the
 // X server suite hears it through AT-SPI.)
 #include "main_window_fixture.h"
+#include "widget_driving.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -75,6 +76,29 @@ TEST_F(MainWindowTest, TheBandCountButtonsAreInTheirGroup)
     QAccessibleInterface *group = QAccessible::queryAccessibleInterface(form->Panel1);
     for (QRadioButton *button : {form->rb1, form->rb2, form->rb3})
         EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->parent(), group) << button->objectName().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The picture tells which colours it shows, in band order, and each band
+// slot is named by its position and colour, after every pick.
+TEST_F(MainWindowTest, ThePictureNamesItsBands)
+{
+    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(form->Image1);
+    EXPECT_EQ(picture->text(QAccessible::Description).toStdString(), "Полосы не выбраны");
+    const std::pair<ColourSelector *, const char *> picks[] = {
+        {form->cb1, "Жёлтый"}, {form->cb2, "Фиолетовый"}, {form->cb3, "Красный"}, {form->cb4, "Золотистый"}};
+    for (const auto &[selector, colour] : picks)
+        PickWithMouse(selector, QString::fromUtf8(colour));
+    EXPECT_EQ(picture->text(QAccessible::Description).toStdString(), "Жёлтый, Фиолетовый, Красный, Золотистый");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->clLine1)->text(QAccessible::Name).toStdString(),
+              "Полоса 1: Жёлтый");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->clLine4)->text(QAccessible::Name).toStdString(),
+              "Полоса 4: Золотистый");
+    PickWithMouse(form->cb2, QStringLiteral("Чёрный"));
+    EXPECT_EQ(picture->text(QAccessible::Description).toStdString(), "Жёлтый, Чёрный, Красный, Золотистый");
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QAction>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QRadioButton>
 
 namespace {
@@ -279,6 +281,37 @@ std::vector<QString> Named(std::initializer_list<const char *> names)
     for (const char *n : names)
         out.push_back(QString::fromLatin1(n));
     return out;
+}
+
+// F10 and Alt alone reach the menu; the arrows move along it, Escape gives
+// the focus back and Enter runs the command.
+TEST_F(MainWindowTest, F10AndAltReachTheMenuByKeyboard)
+{
+    const auto press = [](int key) {
+        QWidget *focus = QApplication::focusWidget();
+        if (key == Qt::Key_Alt) {
+            QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+        } else {
+            QTest::keyClick(focus, Qt::Key(key));
+        }
+    };
+    for (int key : {int(Qt::Key_F10), int(Qt::Key_Alt)}) {
+        form->cb2->setFocus();
+        QWidget *before = QApplication::focusWidget();
+        press(key);
+        EXPECT_EQ(form->MainMenu1->activeAction(), form->N1) << key;
+        press(Qt::Key_Right);
+        EXPECT_EQ(form->MainMenu1->activeAction(), form->N3) << key;
+        press(Qt::Key_Escape);
+        EXPECT_EQ(form->MainMenu1->activeAction(), nullptr) << key;
+        EXPECT_EQ(QApplication::focusWidget(), before) << key;
+    }
+    QSignalSpy about(form->N3, &QAction::triggered);
+    press(Qt::Key_F10);
+    press(Qt::Key_Right);
+    press(Qt::Key_Return);
+    EXPECT_EQ(about.count(), 1);
 }
 
 TEST_F(MainWindowTest, TabOrderSkipsUncheckedButtonsAndDisabledSelectors)

@@ -137,9 +137,17 @@ TEST_F(SoakTest, ThirtyThousandRandomStepsKeepTheWindowTrue)
                 ASSERT_EQ(Result(), untouched) << "step " << step;
             }
         } else if (chance(3000)) {
-            QTimer::singleShot(0, AboutForm, [] { AboutForm->close(); });
+            // The command opens the dialog once it has returned; it is
+            // closed from inside the dialog's own loop.
             QTest::mouseClick(form->MainMenu1, Qt::LeftButton, {},
                               form->MainMenu1->actionGeometry(form->N3).center());
+            bool shown = false;
+            QTimer::singleShot(0, AboutForm, [&shown] {
+                shown = AboutForm->isVisible();
+                AboutForm->close();
+            });
+            ASSERT_TRUE(QTest::qWaitFor([&shown] { return shown; }, 5000)) << "step " << step;
+            ASSERT_FALSE(AboutForm->isVisible()) << "step " << step;
             ASSERT_EQ(Result(), untouched) << "step " << step;
         } else {
             std::vector<ColourSelector *> enabled;
