@@ -31,6 +31,15 @@ if command -v desktop-file-validate >/dev/null && command -v appstreamcli >/dev/
         fail "metainfo: $report"
     notes=$(grep -E '^[EWIP]: ' <<<"$report" | grep -v 'cid-contains-uppercase-letter' || true)
     [ -z "$notes" ] || fail "metainfo: $notes"
+    # A Russian software centre shows the Russian description only when every
+    # paragraph has its translation: as many Russian paragraphs as English.
+    counts=$(python3 -c '
+import sys, xml.etree.ElementTree as ET
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+paragraphs = ET.parse(sys.argv[1]).getroot().find("description").findall("p")
+print(sum(p.get(lang) is None for p in paragraphs), sum(p.get(lang) == "ru" for p in paragraphs))
+' "$prefix/share/metainfo/$app_id.metainfo.xml")
+    [ "${counts% *}" = "${counts#* }" ] || fail "metainfo: English and Russian paragraphs $counts"
 else
     echo "desktop-file-validate or appstreamcli missing: validation skipped"
 fi

@@ -33,6 +33,11 @@ for page in "$@"; do
     for command in $commands; do
         grep -q "^\.SS $command\$" "$page" || fail "$page has no section for $command"
     done
+    # The failure object as man shows it, quotes and all.
+    if command -v man >/dev/null; then
+        rendered=$(MANWIDTH=200 man -l "$page" 2>/dev/null | tr -s ' \n' '  ')
+        grep -qF '{"error": "...", "status": N}' <<<"$rendered" || fail "$page: the failure object is rendered wrongly"
+    fi
     if command -v groff >/dev/null; then
         warnings=$(groff -man -ww -z -K utf8 -T utf8 "$page" 2>&1 || true)
         [ -z "$warnings" ] || fail "$page: $warnings"
