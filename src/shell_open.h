@@ -5,9 +5,10 @@
 #include <QString>
 #include <QUrl>
 
-// Hands `target` to the desktop's open action; throws KaltrinError naming
-// the target when the desktop cannot open it (no program to start one
-// with), so that the failure reaches the error box rather than nowhere.
+// Hands `target` to the desktop's open action (xdg-open) and returns; when
+// the desktop reports that it cannot open it, the error box says so, naming
+// the target. Without xdg-open, Qt's own open action is tried, and a target
+// it cannot start anything for throws KaltrinError.
 void OpenWithShell(const QUrl &target);
 
 // A file of the working directory, as a file URL: no name is ever read as

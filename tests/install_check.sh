@@ -88,7 +88,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for pkg in libqt6widgets6 libjpeg62-turbo libc6 fonts-liberation2 qt6-translations-l10n; do
     [[ $depends == *"$pkg"* ]] || fail "package does not depend on $pkg"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = "xdg-utils" ] || fail "package does not recommend xdg-utils"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "xdg-utils, qt6-wayland" ] || fail "package does not recommend xdg-utils and qt6-wayland"
 [[ $(dpkg-deb -f "$deb" Maintainer) == *" <"*">" ]] || fail "maintainer is no name and address"
 # lintian: no error and no warning. The one informational tag left is the
 # layout's: the reference document lies in the data folder, where the

@@ -6,7 +6,6 @@
 #include "widget_driving.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,23 +18,46 @@
 namespace {
 
 // Stands in for the desktop's open action.
-class RecordingOpener : public QObject {
-    Q_OBJECT
+// A stand-in xdg-open first on PATH: it records what it is asked to open
+// and exits with the status the test sets.
+class RecordingOpener {
 public:
-    RecordingOpener()
+    RecordingOpener() : oldPath(qgetenv("PATH"))
     {
-        for (const char *scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+        QFile script(folder.filePath(QStringLiteral("xdg-open")));
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/opened\"\n"
+                     "exit \"$(cat \"$(dirname \"$0\")/status\" 2>/dev/null || echo 0)\"\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", folder.path().toLocal8Bit() + ':' + oldPath);
     }
-    ~RecordingOpener() override
-    {
-        for (const char *scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-    QList<QUrl> opened;
+    ~RecordingOpener() { qputenv("PATH", oldPath); }
 
-public slots:
-    void open(const QUrl &url) { opened << url; }
+    void setStatus(int status)
+    {
+        QFile file(folder.filePath(QStringLiteral("status")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::number(status));
+    }
+
+    // What it was asked to open, once it has been asked `count` times.
+    QStringList opened(int count) const
+    {
+        QStringList lines;
+        // The caller compares what came; a shortfall shows there.
+        (void)QTest::qWaitFor([&] {
+            QFile file(folder.filePath(QStringLiteral("opened")));
+            lines = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                                   : QStringList();
+            return lines.size() >= count;
+        });
+        return lines;
+    }
+
+private:
+    QTemporaryDir folder;
+    QByteArray oldPath;
 };
 
 // Runs a function once, from the event loop, after `widget` is shown; gone
@@ -225,9 +247,9 @@ TEST_F(AboutTest, LinksOpenTheirAddresses)
         QTest::mouseClick(dialog->StaticText1, Qt::LeftButton);
         QTest::mouseClick(dialog->Label8, Qt::LeftButton);
     });
-    EXPECT_EQ(opener.opened, (QList<QUrl>{QUrl(QStringLiteral("mailto:" KALTRIN_AUTHOR_MAIL)),
-                                          QUrl(QStringLiteral("http://" KALTRIN_PICTURES_SITE)),
-                                          QUrl(QStringLiteral("http://" KALTRIN_RESOURCES_SITE))}));
+    EXPECT_EQ(opener.opened(3), (QStringList{QStringLiteral("mailto:" KALTRIN_AUTHOR_MAIL),
+                                             QStringLiteral("http://" KALTRIN_PICTURES_SITE),
+                                             QStringLiteral("http://" KALTRIN_RESOURCES_SITE)}));
 }
 
 TEST_F(AboutTest, ReopensWhereTheUserLeftIt)
@@ -253,10 +275,25 @@ TEST_F(AboutTest, InformationCommandOpensTheWorkingDirectorysDocument)
     ClickMenu(form->N1); // no document here: the desktop tells, we do not
     folder.write(QStringLiteral("Kaltrin.doc"), "doc");
     ClickMenu(form->N1);
-    ASSERT_EQ(opener.opened.size(), 2);
-    EXPECT_EQ(opener.opened[0].toLocalFile(), expected.toLocalFile());
-    EXPECT_EQ(opener.opened[1], opener.opened[0]);
+    const QStringList opened = opener.opened(2);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], expected.toLocalFile());
+    EXPECT_EQ(opened[1], opened[0]);
+    QTest::qWait(50);
     EXPECT_TRUE(watcher.boxes.empty());
+}
+
+// When the desktop has no program for the target, the error box names it.
+TEST_F(AboutTest, AnOpenTheDesktopCannotDoIsShown)
+{
+    opener.setStatus(3);
+    ErrorBoxWatcher watcher;
+    ClickMenu(form->N1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher.boxes.empty(); }));
+    EXPECT_EQ(watcher.boxes[0].text,
+              QStringLiteral("Не удалось открыть «%1»: нет программы, которая его откроет.")
+                  .arg(QDir::current().absoluteFilePath(QStringLiteral("Kaltrin.doc"))));
+    EXPECT_EQ(opener.opened(1).size(), 1);
 }
 
 // With no program to open a target (no xdg-open on the PATH), every click
@@ -288,4 +325,3 @@ TEST_F(MainWindowTest, ATargetThatCannotBeOpenedIsReportedInTheErrorBox)
 
 } // namespace
 
-#include "test_about_dialog.moc"
