@@ -53,14 +53,16 @@ void OpenWithShell(const QUrl &target)
     const QString shown = Shown(target);
     QObject::connect(process, &QProcess::finished, process, [process, shown](int status, QProcess::ExitStatus how) {
         process->deleteLater();
-        if (how == QProcess::NormalExit && status == 0)
+        // Nothing is shown once the program is ending (the process is
+        // ended with it).
+        if ((how == QProcess::NormalExit && status == 0) || QCoreApplication::closingDown())
             return;
         ShowApplicationError(QStringLiteral("Не удалось открыть «%1»: %2")
                                  .arg(shown, how == QProcess::NormalExit ? WhyNot(status)
                                                                          : QStringLiteral("xdg-open прервался")));
     });
     QObject::connect(process, &QProcess::errorOccurred, process, [process, shown](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
+        if (error != QProcess::FailedToStart || QCoreApplication::closingDown())
             return;
         process->deleteLater();
         ShowApplicationError(QStringLiteral("Не удалось открыть «%1»: не запускается xdg-open").arg(shown));

@@ -247,9 +247,13 @@ TEST_F(AboutTest, LinksOpenTheirAddresses)
         QTest::mouseClick(dialog->StaticText1, Qt::LeftButton);
         QTest::mouseClick(dialog->Label8, Qt::LeftButton);
     });
-    EXPECT_EQ(opener.opened(3), (QStringList{QStringLiteral("mailto:" KALTRIN_AUTHOR_MAIL),
-                                             QStringLiteral("http://" KALTRIN_PICTURES_SITE),
-                                             QStringLiteral("http://" KALTRIN_RESOURCES_SITE)}));
+    // Each opener runs on its own, so they may come in any order.
+    QStringList opened = opener.opened(3);
+    opened.sort();
+    QStringList expected{QStringLiteral("mailto:" KALTRIN_AUTHOR_MAIL), QStringLiteral("http://" KALTRIN_PICTURES_SITE),
+                         QStringLiteral("http://" KALTRIN_RESOURCES_SITE)};
+    expected.sort();
+    EXPECT_EQ(opened, expected);
 }
 
 TEST_F(AboutTest, ReopensWhereTheUserLeftIt)
