@@ -6,6 +6,7 @@
 #include "about_addresses.h"
 #include "application_errors.h"
 #include "layout_helpers.h"
+#include "link_label.h"
 #include "shell_open.h"
 #include "window_fonts.h"
 
@@ -56,10 +57,11 @@ const Link &LinkOf(QLabel *TAboutForm::*label)
     return Links().front();
 }
 
-QLabel *MakeText(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
-                 const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+template <typename Label = QLabel>
+Label *MakeText(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
+                const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
-    QLabel *label = Make<QLabel>(parent, name, geometry);
+    Label *label = Make<Label>(parent, name, geometry);
     label->setText(text);
     label->setFont(font);
     label->setAlignment(alignment);
@@ -74,12 +76,13 @@ void SetColour(QLabel *label, const QColor &colour)
     label->setPalette(palette);
 }
 
-void MakeLink(QLabel *label, const Link &link, const QString &hint)
+void MakeLink(LinkLabel *label, const Link &link, const QString &hint)
 {
     SetColour(label, link.rest);
     label->setCursor(Qt::PointingHandCursor);
     label->setToolTip(hint);
     label->setMouseTracking(true);
+    label->SetTarget(link.address);
 }
 
 // Paragraphs that only show text. They take the mouse over themselves, so
@@ -131,10 +134,11 @@ void TAboutForm::BuildLayout()
     Label2 = MakeText(Panel2, "Label2", {33, 8, 240, 19}, QStringLiteral("Kaltrin"),
                       PixelFont(SerifFace, 16, true, true), Qt::AlignHCenter | Qt::AlignTop);
     Label3 = MakeText(Panel2, "Label3", {112, 32, 55, 13}, QStringLiteral("Версия " KALTRIN_VERSION), font());
-    Label4 = MakeText(Panel2, "Label4", {64, 48, 0, 0}, QStringLiteral("Автор : команда Kaltrin"),
-                      PixelFont(SansFace, 13, false, false, true));
+    auto *author = MakeText<LinkLabel>(Panel2, "Label4", {64, 48, 0, 0}, QStringLiteral("Автор : команда Kaltrin"),
+                                       PixelFont(SansFace, 13, false, false, true));
+    Label4 = author;
     Label4->adjustSize();
-    MakeLink(Label4, LinkOf(&TAboutForm::Label4), QStringLiteral("mailto: команда Kaltrin (kaltrin)"));
+    MakeLink(author, LinkOf(&TAboutForm::Label4), QStringLiteral("mailto: команда Kaltrin (kaltrin)"));
     Label5 = MakeText(Panel2, "Label5", {104, 72, 0, 0}, QStringLiteral("Россия, 2026"), font());
     Label5->adjustSize();
 
@@ -148,9 +152,10 @@ void TAboutForm::BuildLayout()
     Panel1->setFrameStyle(QFrame::Box | QFrame::Raised); // raised outside, lowered inside
     Panel1->setLineWidth(1);
     Panel1->setMidLineWidth(0);
-    Label1 = MakeText(Panel1, "Label1", {2, 2, 229, 21}, PicturesSite(),
-                      PixelFont(SerifFace, 16, false, false, true), Qt::AlignCenter);
-    MakeLink(Label1, LinkOf(&TAboutForm::Label1), PicturesSite());
+    auto *pictures = MakeText<LinkLabel>(Panel1, "Label1", {2, 2, 229, 21}, PicturesSite(),
+                                         PixelFont(SerifFace, 16, false, false, true), Qt::AlignCenter);
+    Label1 = pictures;
+    MakeLink(pictures, LinkOf(&TAboutForm::Label1), PicturesSite());
 
     Panel4 = MakePanel(this, "Panel4", {312, 8, 297, 233});
     Panel4->setMouseTracking(true);
@@ -162,18 +167,24 @@ void TAboutForm::BuildLayout()
                                           "программированию на Qt:"),
                            font());
     Panel5 = MakePanel(Panel4, "Panel5", {56, 136, 185, 25});
-    StaticText1 = MakeText(Panel5, "StaticText1", {1, 1, 183, 23}, ResourcesSite(),
-                           PixelFont(SansFace, 13, false, false, true), Qt::AlignCenter);
+    auto *resources = MakeText<LinkLabel>(Panel5, "StaticText1", {1, 1, 183, 23}, ResourcesSite(),
+                                          PixelFont(SansFace, 13, false, false, true), Qt::AlignCenter);
+    StaticText1 = resources;
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    MakeLink(StaticText1, LinkOf(&TAboutForm::StaticText1), ResourcesSite());
+    MakeLink(resources, LinkOf(&TAboutForm::StaticText1), ResourcesSite());
     Label8 = MakeParagraph(Panel4, "Label8", {24, 200, 249, 25},
                            QStringLiteral("Посвящается радиолюбителям"),
                            PixelFont(SerifFace, 16, true, true));
     Label8->setWordWrap(false);
     SetColour(Label8, Navy);
 
-    for (const Link &link : Links())
-        (this->*link.label)->installEventFilter(this);
+    for (const Link &link : Links()) {
+        QLabel *label = this->*link.label;
+        label->installEventFilter(this);
+        // Enter, Space or a screen reader's press open it as a click does.
+        connect(static_cast<LinkLabel *>(label), &LinkLabel::Activated, this,
+                [this, click = link.click] { Guarded([this, click] { (this->*click)(); }); });
+    }
     Panel4->installEventFilter(this);
 }
 

@@ -5,6 +5,9 @@
 #include "main_window_fixture.h"
 #include "widget_driving.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QImage>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,8 +15,10 @@
 #include <QMenuBar>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -285,6 +290,61 @@ TEST_F(AboutTest, InformationCommandOpensTheWorkingDirectorysDocument)
     EXPECT_EQ(opened[1], opened[0]);
     QTest::qWait(50);
     EXPECT_TRUE(watcher.boxes.empty());
+}
+
+// The links by keyboard: Tab goes round the three, each shows its focus
+// mark, Enter and Space open it; Escape still does nothing.
+TEST_F(AboutTest, LinksWorkFromTheKeyboard)
+{
+    ShowAbout([&] {
+        std::vector<QString> reached;
+        for (int i = 0; i < 3; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            reached.push_back(focus->objectName());
+            const QImage unfocused = [&] {
+                focus->clearFocus();
+                return focus->grab().toImage();
+            }();
+            focus->setFocus(Qt::TabFocusReason);
+            EXPECT_NE(focus->grab().toImage(), unfocused) << "no focus mark on " << focus->objectName().toStdString();
+            QTest::keyClick(focus, i == 1 ? Qt::Key_Space : Qt::Key_Return);
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        std::sort(reached.begin(), reached.end());
+        EXPECT_EQ(reached, (std::vector<QString>{QStringLiteral("Label1"), QStringLiteral("Label4"),
+                                                 QStringLiteral("StaticText1")}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(dialog->isVisible());
+    });
+    EXPECT_EQ(opener.opened(3).size(), 3);
+}
+
+// A screen reader finds each link as a link, with its address and a press
+// action that opens it.
+TEST_F(AboutTest, LinksAreLinksForAScreenReader)
+{
+    ShowAbout([&] {
+        for (const auto &[label, address] :
+             {std::pair{dialog->Label4, QStringLiteral("mailto:" KALTRIN_AUTHOR_MAIL)},
+              std::pair{dialog->Label1, QStringLiteral("http://" KALTRIN_PICTURES_SITE)},
+              std::pair{dialog->StaticText1, QStringLiteral("http://" KALTRIN_RESOURCES_SITE)}}) {
+            QAccessibleInterface *link = QAccessible::queryAccessibleInterface(label);
+            ASSERT_NE(link, nullptr);
+            EXPECT_EQ(link->role(), QAccessible::Link);
+            EXPECT_TRUE(link->state().focusable);
+            EXPECT_EQ(link->text(QAccessible::Description), address);
+            EXPECT_EQ(link->text(QAccessible::Name), label->text());
+            QAccessibleActionInterface *actions = link->actionInterface();
+            ASSERT_NE(actions, nullptr);
+            EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        }
+        QAccessible::queryAccessibleInterface(dialog->Label1)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        // The action returns before the link opens.
+        QTest::qWait(0);
+    });
+    EXPECT_EQ(opener.opened(1), QStringList{QStringLiteral("http://" KALTRIN_PICTURES_SITE)});
 }
 
 // When the desktop has no program for the target, the error box names it.
