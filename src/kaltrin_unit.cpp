@@ -7,6 +7,7 @@
 #include "ColourSelector.h"
 #include "ControlColorLines.h"
 #include "cp1251.h"
+#include "result_announcer.h"
 #include "shell_open.h"
 
 #include <QAction>
@@ -43,6 +44,11 @@ void TForm1::BindHandlers()
                 Guarded([this, handler] { (this->*handler)(); });
         });
     }
+    // An emptied result box (a switch) leaves no result to be found.
+    connect(mm1, &QPlainTextEdit::textChanged, this, [this] {
+        if (mm1->document()->isEmpty())
+            Announcer->Announce(QString());
+    });
     connect(N1, &QAction::triggered, this, GuardedSlot(this, &TForm1::N1Click));
     connect(N3, &QAction::triggered, this, GuardedSlot(this, &TForm1::N3Click));
     // F10 reaches the menu as Alt alone does: the menu bar's own keyboard
@@ -110,8 +116,8 @@ void TForm1::vivod()
     }
     mm1->insertPlainText(lines.join(u'\n'));
     mm1->moveCursor(QTextCursor::Start);
-    // A screen reader hears each new result through the result box's own
-    // text-change events.
+    // A screen reader hears each new result wherever the user is.
+    Announcer->Announce(lines.join(u' '));
 }
 
 void TForm1::rb1Click() { SwitchMode(BandMode::Four); }

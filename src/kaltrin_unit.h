@@ -22,6 +22,7 @@ class QLabel;
 class QMenuBar;
 class QPlainTextEdit;
 class QRadioButton;
+class ResultAnnouncer;
 
 // What every selector shows with nothing selected.
 inline constexpr QStringView PromptText = u"Введите цвет";
@@ -64,6 +65,8 @@ public:
     QPlainTextEdit *mm1 = nullptr;
     QMenuBar *MainMenu1 = nullptr;
     QAction *N1 = nullptr, *N3 = nullptr;
+    // Speaks each result to a screen reader wherever the focus is.
+    ResultAnnouncer *Announcer = nullptr;
 
     // Handlers, bound in the layout.
     void FormCreate();

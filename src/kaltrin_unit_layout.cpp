@@ -1,6 +1,7 @@
 // The main window's layout: every control with its place, size, caption,
 // font, list and start state. Positions are relative to the parent control.
 #include "kaltrin_unit.h"
+#include "result_announcer.h"
 
 #include "ColourSelector.h"
 #include "application_errors.h"
@@ -172,6 +173,7 @@ void TForm1::BuildLayout()
     mm1->document()->setDefaultTextOption(centred);
     mm1->setAccessibleName(Label2->text());
 
+    Announcer = new ResultAnnouncer(centralWidget() ? centralWidget() : this);
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     N1 = MainMenu1->addAction(QStringLiteral("Дополнительная информация "));

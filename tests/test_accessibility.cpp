@@ -5,6 +5,7 @@
 // needs a listening screen reader, which the offscreen platform has not: the
 // X server suite hears it through AT-SPI.)
 #include "main_window_fixture.h"
+#include "result_announcer.h"
 #include "widget_driving.h"
 
 #include <QAccessible>
@@ -99,6 +100,52 @@ TEST_F(MainWindowTest, ThePictureNamesItsBands)
               "Полоса 4: Золотистый");
     PickWithMouse(form->cb2, QStringLiteral("Чёрный"));
     EXPECT_EQ(picture->text(QAccessible::Description).toStdString(), "Жёлтый, Чёрный, Красный, Золотистый");
+}
+
+} // namespace
+
+namespace {
+
+// Counts the showings of a widget.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shown += event->type() == QEvent::Show ? 1 : 0;
+        return false;
+    }
+};
+
+// Each result appears once, anew, as a notification named by the result,
+// which is what a screen reader presents wherever the focus is (the X server
+// suite hears Orca speak it). A switch, which empties the box, announces
+// nothing.
+TEST_F(MainWindowTest, EachResultAppearsOnceAsANotification)
+{
+    QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(form->Announcer);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    ShowCounter counter(form->Announcer);
+    const std::pair<ColourSelector *, const char *> picks[] = {{form->cb1, "Жёлтый"}, {form->cb2, "Фиолетовый"},
+                                                               {form->cb3, "Красный"}, {form->cb4, "Золотистый"}};
+    const char *results[] = {"Не выбран цвет второй полосы", "Не выбран цвет третьей полосы",
+                             "Не выбран цвет четвёртой полосы", "4,7 кОм ±5%"};
+    for (int i = 0; i < 4; ++i) {
+        PickWithMouse(picks[i].first, QString::fromUtf8(picks[i].second));
+        EXPECT_TRUE(form->Announcer->isVisible()) << i;
+        EXPECT_EQ(notice->text(QAccessible::Name).toStdString(), results[i]);
+        EXPECT_EQ(counter.shown, i + 1);
+    }
+    QTest::mouseClick(form->rb2, Qt::LeftButton);
+    EXPECT_EQ(counter.shown, 4);
+    // It takes nothing from the window: no focus, no mouse, no pixels.
+    EXPECT_EQ(form->Announcer->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(form->Announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_LE(form->Announcer->width() * form->Announcer->height(), 1);
 }
 
 } // namespace

@@ -2,9 +2,10 @@
 # What a screen reader hears from the real program over AT-SPI: each band
 # selector labelled by its column's caption, the band-count buttons in a
 # group named for them, the named resistor picture, and each new result
-# announced as a text change of the result box. Prints "ready" once the
-# tree is checked and it listens; exits 0 when the result box announces the
-# text given as its argument, 1 on a fault, 2 after a minute of silence.
+# announced as a text change of the result box and as a notification that
+# appears. Prints "ready" once the tree is checked and it listens; exits 0
+# when both announce the text given as its argument, 1 on a fault, 2 after a
+# minute of silence.
 import os
 import sys
 
@@ -64,6 +65,15 @@ if not results:
     fail("no result box")
 
 
+heard = set()
+
+
+def heard_one(what):
+    heard.add(what)
+    if heard == {"text", "notification"}:
+        os._exit(0)
+
+
 def on_text(event):
     if event.source is None or event.source.name != "Результат":
         return
@@ -71,10 +81,23 @@ def on_text(event):
     shown = text.getText(0, text.characterCount)
     if shown == expected_result:
         print("announced: " + shown, flush=True)
-        os._exit(0)
+        heard_one("text")
+
+
+# What Orca speaks wherever the focus is: a notification that appears,
+# named by the result.
+def on_showing(event):
+    if event.source is None or not event.detail1 or event.source.getRole() != pyatspi.ROLE_NOTIFICATION:
+        return
+    # Its name as the program gives it now, not as first seen.
+    event.source.clear_cache()
+    if event.source.name == expected_result:
+        print("notification: " + event.source.name, flush=True)
+        heard_one("notification")
 
 
 pyatspi.Registry.registerEventListener(on_text, "object:text-changed")
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
 GLib.timeout_add_seconds(60, lambda: (print("FAIL: no announcement", flush=True), os._exit(2)))
 print("ready", flush=True)
 pyatspi.Registry.start()
