@@ -334,7 +334,7 @@ std::vector<std::string> Counts()
 }
 
 const Option Options[] = {
-    {"series", "РЯД", "E3, E6, E12, E24, E48, E96 или E192 (по умолчанию E24)", SeriesNames},
+    SeriesOption,
     {"count", "N", "2 — пары, 3 — и тройки резисторов (по умолчанию 2)", Counts},
 };
 

@@ -121,7 +121,7 @@ std::vector<std::string> SeriesNamesStarting(std::string_view typed)
 }
 
 const Option NearestOptions[] = {
-    {"series", "РЯД", "E3, E6, E12, E24, E48, E96 или E192 (по умолчанию E24)", SeriesNames},
+    SeriesOption,
 };
 
 } // namespace
