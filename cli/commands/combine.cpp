@@ -321,7 +321,7 @@ Outcome<CombineAnswer> Run(const Invocation &call)
         return *failure;
     answer.target = std::get<std::uint64_t>(read);
     if (answer.target < 100)
-        return Failure{"combine: номинал должен быть не меньше 0,01 Ом, наименьшего значения рядов"};
+        return Failure{"номинал должен быть не меньше 0,01 Ом, наименьшего значения рядов"};
     const std::vector<std::uint64_t> values = Candidates(answer.series, answer.target, answer.unitPower);
     const Wide unit = Wide(kaltrin::PowerOfTen(answer.unitPower));
     answer.best = Search(values, {Wide(answer.target), unit}, answer.count);
