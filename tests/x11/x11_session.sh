@@ -29,6 +29,7 @@ fail() {
     echo "FAIL ($scenario on ${DISPLAY:-no display yet}): $*" >&2
     [ -n "${DISPLAY:-}" ] && import -window root "$PWD/x11-$scenario-failure.png" 2>/dev/null &&
         echo "screen saved in $PWD/x11-$scenario-failure.png" >&2
+    [ -s "$work/orca.log" ] && cp "$work/orca.log" "$PWD/x11-$scenario-orca.log"
     [ -s "$work/app.log" ] && sed 's/^/program: /' "$work/app.log" >&2
     if [ -z "${DISPLAY:-}" ] || ! kill -0 "$xvfb" 2>/dev/null; then
         echo "the X server did not start or has gone; its log:" >&2
@@ -227,6 +228,20 @@ type_keys() {
     done
 }
 
+# A session bus of the test's own, on which the program and the screen
+# reader find the accessibility bus. The bus and what it starts (the
+# accessibility bus and its registry) write to a log, not to the test's
+# output, which would stay open.
+accessibility_bus() {
+    command -v dbus-daemon >/dev/null && [ -x /usr/libexec/at-spi-bus-launcher ] ||
+        { echo "dbus-daemon or at-spi2-core missing: skipped"; exit 77; }
+    dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid" \
+        >"$work/bus.log" 2>&1 </dev/null || fail "no session bus"
+    bus_pid=$(head -n 1 "$work/bus.pid")
+    trap 'kill "$bus_pid" 2>/dev/null; cleanup' EXIT
+    export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus") QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 # The most memory the process has held, in KiB.
 peak_kib() { sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$1/status"; }
 
@@ -234,16 +249,8 @@ case $scenario in
 screen_reader)
     # The program on an accessibility bus of its own, read as a screen
     # reader reads it, through AT-SPI.
-    command -v dbus-daemon >/dev/null && [ -x /usr/libexec/at-spi-bus-launcher ] &&
-        /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
-        { echo "dbus-daemon, at-spi2-core or python3-pyatspi missing: skipped"; exit 77; }
-    # The bus and what it starts (the accessibility bus and its registry)
-    # write to a log, not to the test's output, which would stay open.
-    dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid" \
-        >"$work/bus.log" 2>&1 </dev/null || fail "no session bus"
-    bus_pid=$(head -n 1 "$work/bus.pid")
-    trap 'kill "$bus_pid" 2>/dev/null; cleanup' EXIT
-    export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus") QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi missing: skipped"; exit 77; }
+    accessibility_bus
     start_program
     main_window
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_check.py" "Не выбран цвет второй полосы" \
@@ -257,6 +264,68 @@ screen_reader)
     wait "$reader" || status=$?
     [ "$status" -eq 0 ] || fail "screen reader: $(cat "$work/atspi.log")"
     cat "$work/atspi.log"
+    ;;
+orca)
+    # Orca itself, with its speech off: what it would say is read from its
+    # debug log. Each key waits until Orca has had it.
+    command -v orca >/dev/null || { echo "orca is not installed: skipped"; exit 77; }
+    accessibility_bus
+    export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -p "$HOME" "$work/orca-settings" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # Orca's debug log written line by line (it is buffered otherwise, and
+    # its last words would show only later), at the level of what it says
+    # and the keys it has; no braille display.
+    cat >"$work/orca-settings/orca-customizations.py" <<'ORCA'
+from orca import debug, settings
+debug.debugLevel = debug.LEVEL_INFO
+debug.debugFile.reconfigure(line_buffering=True)
+settings.enableBraille = False
+ORCA
+    orca --replace --disable speech --debug-file="$work/orca.log" -u "$work/orca-settings" >"$work/orca.out" 2>&1 &
+    orca_pid=$!
+    trap 'kill "$orca_pid" "$bus_pid" 2>/dev/null; cleanup' EXIT
+    wait_for grep -aqs 'ORCA: Starting registry' "$work/orca.log" || fail "Orca did not start: $(tail -n 5 "$work/orca.out")"
+    spoken() { sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *{.*\$/\1/p" "$work/orca.log"; }
+    heard() { spoken | tail -n +$((mark + 1)) | grep -qF -- "$1"; }
+    keys_had() { grep -ac 'type=ATSPI_KEY_PRESSED_EVENT' "$work/orca.log" || true; }
+    # Presses each key as type_keys does, once Orca has had the one before
+    # or said something of it (a key the program takes as a shortcut does
+    # not reach Orca).
+    orca_keys() {
+        local step had said
+        for step in "$@"; do
+            had=$(keys_had) said=$(spoken | wc -l)
+            type_keys "$step"
+            wait_for eval '[ "$(keys_had)" -gt "$had" ] || [ "$(spoken | wc -l)" -gt "$said" ]' ||
+                fail "Orca never had the key $step"
+        done
+    }
+    # Presses keys and waits until Orca says "$1".
+    expect_said() {
+        local text=$1
+        shift
+        mark=$(spoken | wc -l)
+        orca_keys "$@"
+        wait_for heard "$text" || fail "Orca did not say '$text' after $*; it said: $(spoken | tail -n 8 | tr '\n' '|')"
+    }
+    start_program
+    main_window
+    # Orca's words show when the window takes keys: the first Tab lands on
+    # the first selector.
+    focus "$main"
+    expect_said "Первая полоса editable combo box" Tab
+    expect_said "notification Не выбран цвет второй полосы" ж
+    expect_said "notification Не выбран цвет второй полосы" Tab к р
+    expect_said "notification Не выбран цвет четвёртой полосы" Tab ф
+    expect_said "notification 4,7 кОм ±5%" Tab з
+    # The result is said where the user is, the focus stays in the field,
+    # and it is said once.
+    expect_said "Дополнительная информация" F10
+    [ "$(spoken | grep -cF '4,7 кОм ±5%')" -eq 1 ] || fail "the result was said more than once: $(spoken | grep -F '4,7 кОм')"
+    expect_said "О программе" Right
+    # The dialog opens on its first link; Tab goes on to the next.
+    expect_said "Автор : команда Kaltrin link" Return
+    expect_said "link" Tab
     ;;
 pictures_at_cap)
     # Twelve band pictures at the loader's size cap, a few KB each as RLE,
