@@ -5,14 +5,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace {
 
 QtMessageHandler QtsOwn = nullptr;
 
-// The platform's own messages while the application object is being made:
+// Qt's messages while the application object is being made:
 // dropped when the platform fails (the one sentence says it), handed on
 // when it works.
 struct Held {
@@ -48,7 +47,9 @@ void Handler(QtMsgType type, const QMessageLogContext &context, const QString &m
             std::_Exit(1);
         }
     }
-    if (Starting && context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) {
+    // Whatever the platform plugin says while it connects (the Wayland
+    // plugin's "Failed to create wl_display" comes without a category).
+    if (Starting) {
         HeldBack.push_back({type, context.category, message});
         return;
     }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QTranslator>
 
@@ -26,9 +27,28 @@ void ApplyApplicationIdentity()
 
 namespace {
 
-// The platform's style, whose menu bar Alt alone opens for the keyboard.
+// The platform's style, whose menu bar Alt alone opens for the keyboard, and
+// whose frames keep their outer edges when the screen is scaled.
 class KeyboardMenuStyle : public QProxyStyle {
 public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        // A frame is drawn as lines along the widget's edges, centred on them;
+        // scaled, the half outside the widget is cut away, and with it the
+        // whole top or left line wherever the edge falls between two device
+        // pixels (the result box at 1.5). Half a pixel in, they lie on the
+        // widget's outermost pixels, as they do unscaled.
+        if (element == PE_Frame && painter->device() && painter->device()->devicePixelRatioF() != 1.0) {
+            painter->save();
+            painter->translate(0.5, 0.5);
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            painter->restore();
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returned) const override
     {

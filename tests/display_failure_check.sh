@@ -19,7 +19,7 @@ expect_refusal() {
 }
 
 expect_refusal "stale DISPLAY" DISPLAY=:93
-expect_refusal "Wayland without its plugin" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=kaltrin-none XDG_RUNTIME_DIR=/tmp
+expect_refusal "Wayland without a compositor or the plugin" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=kaltrin-none XDG_RUNTIME_DIR=/tmp
 expect_refusal "missing plugin" QT_QPA_PLATFORM=nosuch
 
 [[ $(sh "$launcher" --help) == "использование: kaltrin"* ]] || fail "launcher --help"

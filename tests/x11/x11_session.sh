@@ -55,7 +55,10 @@ wait_tries() {
 # -noreset: the server would otherwise start afresh whenever its last client
 # goes (an xdotool call, say), losing the keyboard map and any program that
 # was connecting just then.
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# The scaled window, twice as wide, needs a wider screen.
+screen=1024x768x24
+[ "$scenario" != scaled ] || screen=1600x1000x24
+Xvfb -displayfd 3 -noreset -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 wait_for test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb
@@ -326,6 +329,44 @@ ORCA
     # The dialog opens on its first link; Tab goes on to the next.
     expect_said "Автор : команда Kaltrin link" Return
     expect_said "link" Tab
+    ;;
+scaled)
+    # Scaled by 1.5 and 2, the result box keeps all four edges of its frame
+    # and the six selectors' prompts stand on one baseline.
+    for factor in 1.5 2; do
+        QT_SCALE_FACTOR=$factor start_program
+        width=$(awk -v f="$factor" 'BEGIN { print 632 * f }')
+        wait_for window_shown Kaltrin "$width" || fail "no main window at $factor"
+        main=$(window_id Kaltrin "$width")
+        at() { awk -v f="$factor" -v o="$1" -v v="$2" 'BEGIN { printf "%d", o + v * f }'; }
+        wx=$(geometry "$main" X) wy=$(geometry "$main" Y)
+        # The result box: 630 by 47 at 1,307 below the window's top edge.
+        edge=$(at 0 2)
+        top=("$(at 0 300)" "$edge" "$(at "$wx" 100)" "$(at "$wy" 307)")
+        bottom=("$(at 0 300)" "$edge" "$(at "$wx" 100)" "$(at "$wy" 352)")
+        left=("$edge" "$(at 0 30)" "$(at "$wx" 1)" "$(at "$wy" 315)")
+        right=("$edge" "$(at 0 30)" "$(at "$wx" 629)" "$(at "$wy" 315)")
+        for side in top bottom left right; do
+            declare -n strip=$side
+            wait_briefly area_has "${strip[@]}" "#B9B9B9" || fail "the result box has no $side edge at $factor"
+        done
+        # Where each prompt's letters end downwards, in a field of 70 by 17
+        # at 3,2 inside each selector (at 58 below the panel's top, 75 below
+        # the window's).
+        baselines=
+        for field in 8 112 216 320 424 528; do
+            import -window root -crop "$(at 0 70)x$(at 0 17)+$(at "$wx" $((field + 3)))+$(at "$wy" 133)" png:- |
+                convert - -colorspace gray -threshold 85% -negate -trim info:- >"$work/letters" ||
+                fail "no screenshot"
+            baselines+=" $(awk '{ split($4, g, "+"); split($3, s, "x"); print g[3] + s[2] }' "$work/letters")"
+        done
+        [ "$(echo $baselines | tr ' ' '\n' | sort -u | wc -l)" -eq 1 ] ||
+            fail "the prompts end at rows$baselines at $factor"
+        kill "$app"
+        wait "$app" 2>/dev/null || true
+        app=
+        wait_for window_gone Kaltrin "$width" || fail "the program did not end"
+    done
     ;;
 pictures_at_cap)
     # Twelve band pictures at the loader's size cap, a few KB each as RLE,
