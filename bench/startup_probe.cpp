@@ -6,8 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (!KaltrinStart())
-        return 1;
+    KaltrinStart();
     FirstPaintQuit quit(Form1);
     return app.exec();
 }

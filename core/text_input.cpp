@@ -3,6 +3,7 @@
 
 #include "colour_code.h"
 #include "decimal_digits.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -16,15 +17,11 @@ std::optional<std::u32string> CodePoints(std::string_view text)
 {
     std::u32string out;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = Utf8Length(text, i);
-        if (length == 0)
+        const Utf8Char c = Utf8At(text, i);
+        if (c.length == 0)
             return std::nullopt;
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        char32_t cp = length == 1 ? c : c & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        out += cp;
-        i += length;
+        out += c.codePoint;
+        i += c.length;
     }
     return out;
 }
@@ -181,39 +178,7 @@ std::u32string FoldedName(const char *name)
 
 std::size_t Utf8Length(std::string_view text, std::size_t at)
 {
-    if (at >= text.size())
-        return 0;
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
-    const unsigned char c = byte(0);
-    if (c < 0x80)
-        return 1;
-    // The lead byte gives the length and the range of the second byte, which
-    // rules out overlong forms (C0, C1, E0 80..9F, F0 80..8F), surrogates
-    // (ED A0..BF) and code points above U+10FFFF (F4 90.., F5..FF).
-    std::size_t length;
-    unsigned char low = 0x80, high = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF)
-        length = 2;
-    else if (c >= 0xE0 && c <= 0xEF) {
-        length = 3;
-        if (c == 0xE0)
-            low = 0xA0;
-        if (c == 0xED)
-            high = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        length = 4;
-        if (c == 0xF0)
-            low = 0x90;
-        if (c == 0xF4)
-            high = 0x8F;
-    } else
-        return 0;
-    if (at + length > text.size() || byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t k = 2; k < length; ++k)
-        if ((byte(k) >> 6) != 2)
-            return 0;
-    return length;
+    return Utf8At(text, at).length;
 }
 
 bool IsUtf8(std::string_view text)

@@ -5,7 +5,7 @@
 #include "Kaltrin_Library_2.h"
 
 #include "colour_code.h"
-#include "cp1251_text.h"
+#include "code_page_1251.h"
 
 #include <array>
 #include <cstdint>
@@ -20,7 +20,7 @@ const std::array<std::string, 12> &CodePageNames()
     static const std::array<std::string, 12> names = [] {
         std::array<std::string, 12> out;
         for (std::size_t i = 0; i < out.size(); ++i)
-            out[i] = Utf8ToCp1251(kaltrin::Colours[i].name);
+            out[i] = kaltrin::Utf8ToCp1251(kaltrin::Colours[i].name);
         return out;
     }();
     return names;
@@ -70,7 +70,7 @@ void WriteNominal(const std::array<const BandName *, 6> &bands, uint32_t fourBan
         Describe(bands, four ? 4 : five ? 5 : 6, text);
     const int32_t room = capacity < 0 ? 0 : capacity > 255 ? 255 : capacity;
     std::array<char, 255> bytes;
-    const std::size_t length = Utf8ToCp1251(text, std::span<char>(bytes.data(), std::size_t(room)));
+    const std::size_t length = kaltrin::Utf8ToCp1251(text, std::span<char>(bytes.data(), std::size_t(room)));
     StoreBandName(result, std::string_view(bytes.data(), length));
 }
 

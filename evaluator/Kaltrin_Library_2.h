@@ -31,7 +31,17 @@ typedef struct BandName {
 /* Writes the nominal value described by the six band names and the three
    band-count flags into *result, as a BandName of at most `capacity`
    characters (capacity is clamped to 0..255). Only the low byte of each
-   flag is read. Names are read no further than their length bytes say. */
+   flag is read. Names are read no further than their length bytes say; a
+   null name is a band with no colour chosen.
+
+   An empty answer (length 0) comes only from a null-free call with a
+   capacity of 0 or less, or from a call that failed inside the library (out
+   of memory); every call with room for text answers with text. A null
+   result is left alone.
+
+   Safe to call from several threads at once: the library keeps no state
+   between calls but the constant colour names, and each thread builds its
+   answer in a buffer of its own. */
 KALTRIN_EXPORT void KALTRIN_CALL GetResistNominal(
     const BandName *band1, const BandName *band2, const BandName *band3,
     const BandName *band4, const BandName *band5, const BandName *band6,

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -48,27 +49,33 @@ bool Producible(const QString &text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     Input in{data, size};
-    std::array<BandName, 6> names;
-    for (BandName &name : names) {
-        std::memset(&name, 0xEE, sizeof name);
-        in.take(&name.length, 1);
-        in.take(name.text, std::min<std::size_t>(name.length, in.size));
+    // Each name in a heap block of exactly its length byte and the
+    // characters it counts, so that a read past them is caught.
+    std::array<std::vector<unsigned char>, 6> blocks;
+    std::array<const BandName *, 6> names;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        unsigned char length;
+        in.take(&length, 1);
+        blocks[i].resize(1 + std::size_t(length));
+        blocks[i][0] = length;
+        in.take(blocks[i].data() + 1, length);
+        names[i] = reinterpret_cast<const BandName *>(blocks[i].data());
     }
     std::array<std::uint32_t, 3> flags;
     in.take(flags.data(), sizeof flags);
     std::int32_t capacity;
     in.take(&capacity, sizeof capacity);
 
-    const auto before = names;
+    const auto before = blocks;
     Guarded cut, whole;
     std::memset(&cut, 0xA5, sizeof cut);
     std::memset(&whole, 0xA5, sizeof whole);
-    GetResistNominal(&names[0], &names[1], &names[2], &names[3], &names[4], &names[5], flags[0],
+    GetResistNominal(names[0], names[1], names[2], names[3], names[4], names[5], flags[0],
                      flags[1], flags[2], &cut.result, capacity);
-    GetResistNominal(&names[0], &names[1], &names[2], &names[3], &names[4], &names[5], flags[0],
+    GetResistNominal(names[0], names[1], names[2], names[3], names[4], names[5], flags[0],
                      flags[1], flags[2], &whole.result, 255);
 
-    if (std::memcmp(&before, &names, sizeof names) != 0)
+    if (before != blocks)
         std::abort();
     const int room = capacity < 0 ? 0 : capacity > 255 ? 255 : capacity;
     if (cut.result.length > room)

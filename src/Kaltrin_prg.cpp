@@ -9,7 +9,6 @@ int main(int argc, char *argv[])
     InstallDisplayFailureHandler();
     QApplication app(argc, argv);
     DisplayOpened();
-    if (!KaltrinStart())
-        return 1;
+    KaltrinStart();
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "colour_code.h"
+#include "utf8.h"
 
 #include <QRgb>
 #include <QStringView>
@@ -17,7 +18,7 @@
 #include <string_view>
 
 // A core name in UTF-16, converted when compiled (the names are Cyrillic and
-// Latin letters: one UTF-16 unit a character).
+// Latin letters: one UTF-16 unit a character; anything else fails to compile).
 struct Utf16Name {
     std::array<char16_t, 24> text{};
     std::size_t size = 0;
@@ -26,18 +27,12 @@ struct Utf16Name {
 constexpr Utf16Name ToUtf16(std::string_view utf8)
 {
     Utf16Name out;
-    for (std::size_t i = 0; i < utf8.size() && out.size < out.text.size();) {
-        const auto byte = [&](std::size_t k) { return char16_t(static_cast<unsigned char>(utf8[i + k])); };
-        if (byte(0) < 0x80) {
-            out.text[out.size++] = byte(0);
-            i += 1;
-        } else if (byte(0) < 0xE0) {
-            out.text[out.size++] = char16_t(((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F));
-            i += 2;
-        } else {
-            out.text[out.size++] = char16_t(((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F));
-            i += 3;
-        }
+    for (std::size_t i = 0; i < utf8.size();) {
+        const kaltrin::Utf8Char c = kaltrin::Utf8At(utf8, i);
+        if (c.length == 0 || c.codePoint > 0xFFFF || out.size == out.text.size())
+            throw "a colour name the window cannot hold";
+        out.text[out.size++] = char16_t(c.codePoint);
+        i += c.length;
     }
     return out;
 }

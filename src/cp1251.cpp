@@ -1,33 +1,31 @@
-// Windows-1251 through Qt's own codec (QStringEncoder/QStringDecoder).
+// Windows-1251 through the core's table of the code page, the one the
+// evaluation library writes its answers with.
 #include "cp1251.h"
 
-#include "kaltrin_error.h"
+#include "code_page_1251.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <QList>
 
 namespace {
-constexpr const char CodecName[] = "windows-1251";
-}
-
-void RequireCp1251Codec()
-{
-    if (!QStringEncoder(CodecName).isValid() || !QStringDecoder(CodecName).isValid())
-        throw KaltrinError(QStringLiteral("Qt has no %1 codec").arg(QLatin1StringView(CodecName)));
-}
+// What stands for a character the code page lacks: SUB, as in Qt's codec.
+constexpr char Substitute = '\x1A';
+} // namespace
 
 QByteArray ToCp1251(QStringView text)
 {
-    QStringEncoder encoder(CodecName);
-    if (!encoder.isValid())
-        RequireCp1251Codec();
-    return encoder.encode(text);
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const char32_t codePoint : text.toUcs4())
+        bytes += kaltrin::Cp1251Byte(codePoint).value_or(Substitute);
+    return bytes;
 }
 
 QString FromCp1251(QByteArrayView bytes)
 {
-    QStringDecoder decoder(CodecName);
-    if (!decoder.isValid())
-        RequireCp1251Codec();
-    return decoder.decode(bytes);
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        text += QChar(char16_t(kaltrin::Cp1251CodePoint(static_cast<unsigned char>(byte))));
+    }
+    return text;
 }

@@ -7,9 +7,6 @@
 #include <QString>
 #include <QStringView>
 
-// Throws KaltrinError when Qt has no Windows-1251 codec, so that the program
-// stops at start instead of passing wrong bytes on.
-void RequireCp1251Codec();
-
+// A character the code page lacks becomes SUB (0x1A), as in Qt's own codec.
 QByteArray ToCp1251(QStringView text);
 QString FromCp1251(QByteArrayView bytes);

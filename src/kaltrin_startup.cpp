@@ -2,9 +2,6 @@
 #include "kaltrin_startup.h"
 
 #include "AboutUnit.h"
-#include "application_errors.h"
-#include "cp1251.h"
-#include "kaltrin_error.h"
 #include "kaltrin_unit.h"
 
 #include <QApplication>
@@ -77,20 +74,13 @@ void InstallQtTranslation()
         delete translator;
 }
 
-bool KaltrinStart()
+void KaltrinStart()
 {
     ApplyApplicationIdentity();
     ApplyApplicationStyle();
     InstallQtTranslation();
-    try {
-        RequireCp1251Codec();
-    } catch (const KaltrinError &e) {
-        ShowApplicationError(e.message());
-        return false;
-    }
     Form1 = new TForm1;
     Form1->setAttribute(Qt::WA_DeleteOnClose);
     AboutForm = new TAboutForm(Form1);
     Form1->show();
-    return true;
 }

@@ -13,5 +13,4 @@ void ApplyApplicationStyle();
 void InstallQtTranslation();
 
 // Sets the application's title and looks, creates and shows the windows.
-// Returns false when the program cannot run; the user has been told why.
-bool KaltrinStart();
+void KaltrinStart();

@@ -1,32 +1,24 @@
 // The evaluation library through its C interface: the colour code in all
 // three band-count modes, its messages, the flags and the result capacity.
 #include "Kaltrin_Library_2.h"
+#include "code_page_1251.h"
+#include "library_call.h"
+#include "qt_cp1251.h"
 
 #include <QCryptographicHash>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
-
-std::string Cp(const char *utf8)
-{
-    QStringEncoder encoder("windows-1251");
-    return QByteArray(encoder.encode(QString::fromUtf8(utf8))).toStdString();
-}
-
-std::string Utf8(std::string_view cp1251)
-{
-    QStringDecoder decoder("windows-1251");
-    return QString(decoder.decode(QByteArrayView(cp1251.data(), qsizetype(cp1251.size()))))
-        .toStdString();
-}
 
 enum Mode { None, Four, Five, Six, FourAndFive };
 
@@ -39,14 +31,11 @@ struct Case {
 
 std::string Evaluated(Mode mode, const std::array<const char *, 6> &bands)
 {
-    std::array<BandName, 6> names{};
+    std::array<std::string, 6> names;
     for (std::size_t i = 0; i < names.size(); ++i)
-        StoreBandName(names[i], bands[i] ? Cp(bands[i]) : std::string());
-    BandName result{};
-    GetResistNominal(&names[0], &names[1], &names[2], &names[3], &names[4], &names[5],
-                     mode == Four || mode == FourAndFive, mode == Five || mode == FourAndFive,
-                     mode == Six, &result, 255);
-    return Utf8(BandNameText(result));
+        names[i] = bands[i] ? Cp(bands[i]).toStdString() : std::string();
+    return Utf8(AskLibrary(names, mode == Four || mode == FourAndFive, mode == Five || mode == FourAndFive,
+                           mode == Six));
 }
 
 void PrintTo(const Case &c, std::ostream *os) { *os << c.id; }
@@ -116,7 +105,7 @@ std::array<BandName, 6> FourBandNames()
     std::array<BandName, 6> names{};
     const char *bands[] = {"Жёлтый", "Фиолетовый", "Красный", "Золотистый"};
     for (int i = 0; i < 4; ++i)
-        StoreBandName(names[i], Cp(bands[i]));
+        StoreBandName(names[i], Cp(bands[i]).toStdString());
     return names;
 }
 
@@ -135,13 +124,11 @@ TEST_P(Flags, OnlyTheLowByteCounts)
 {
     const FlagCase &c = GetParam();
     // Six names that read differently with four, five and six bands.
-    std::array<BandName, 6> n{};
+    std::array<std::string, 6> names;
     const char *bands[] = {"Жёлтый", "Фиолетовый", "Чёрный", "Коричневый", "Коричневый", "Красный"};
-    for (std::size_t i = 0; i < n.size(); ++i)
-        StoreBandName(n[i], Cp(bands[i]));
-    BandName result{};
-    GetResistNominal(&n[0], &n[1], &n[2], &n[3], &n[4], &n[5], c.four, c.five, c.six, &result, 255);
-    EXPECT_EQ(Utf8(BandNameText(result)), c.answer);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = Cp(bands[i]).toStdString();
+    EXPECT_EQ(Utf8(AskLibrary(names, c.four, c.five, c.six)), c.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(UpperBytes, Flags, ::testing::Values(
@@ -156,32 +143,72 @@ struct Guarded {
     unsigned char guard[64];
 };
 
-TEST(Capacity, TextIsCutAndNothingWrittenPastIt)
-{
-    const auto n = FourBandNames();
-    for (int32_t capacity : {0, 1, 5, 10}) {
-        Guarded g;
-        std::memset(&g, 0xA5, sizeof g);
-        GetResistNominal(&n[0], &n[1], &n[2], &n[3], &n[4], &n[5], 1, 0, 0, &g.result, capacity);
-        EXPECT_EQ(g.result.length, capacity);
-        EXPECT_EQ(BandNameText(g.result), Cp("4,7 кОм ±5%").substr(0, std::size_t(capacity)));
-        for (std::size_t i = std::size_t(capacity); i < sizeof g.result.text; ++i)
-            ASSERT_EQ(static_cast<unsigned char>(g.result.text[i]), 0xA5) << "capacity " << capacity;
-    }
-}
+class Capacity : public ::testing::TestWithParam<int32_t> {};
 
-TEST(Capacity, OutOfRangeIsClamped)
+// The answer is cut to the capacity, clamped to 0..255, and nothing is
+// written past it.
+TEST_P(Capacity, CutsTheTextAndWritesNothingPastIt)
 {
+    const int32_t capacity = GetParam();
+    const std::size_t room = std::size_t(std::clamp(capacity, 0, 255));
     const auto n = FourBandNames();
     Guarded g;
     std::memset(&g, 0xA5, sizeof g);
-    GetResistNominal(&n[0], &n[1], &n[2], &n[3], &n[4], &n[5], 1, 0, 0, &g.result, -7);
-    EXPECT_EQ(g.result.length, 0);
-    EXPECT_EQ(g.result.text[0], char(0xA5));
-    GetResistNominal(&n[0], &n[1], &n[2], &n[3], &n[4], &n[5], 1, 0, 0, &g.result, 100000);
-    EXPECT_EQ(Utf8(BandNameText(g.result)), "4,7 кОм ±5%");
+    GetResistNominal(&n[0], &n[1], &n[2], &n[3], &n[4], &n[5], 1, 0, 0, &g.result, capacity);
+    const std::string whole = Cp("4,7 кОм ±5%").toStdString();
+    EXPECT_EQ(BandNameText(g.result), whole.substr(0, room));
+    for (std::size_t i = std::max(room, whole.size()); i < sizeof g.result.text; ++i)
+        ASSERT_EQ(static_cast<unsigned char>(g.result.text[i]), 0xA5) << "byte " << i;
     for (unsigned char byte : g.guard)
         ASSERT_EQ(byte, 0xA5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Capacity, ::testing::Values(-7, 0, 1, 5, 10, 255, 100000));
+
+// Calls from several threads at once answer as calls from one thread do.
+TEST(Threads, AnswerAsOneThreadDoes)
+{
+    std::vector<std::string> alone;
+    for (const Case &c : Values)
+        alone.push_back(Evaluated(c.mode, c.bands));
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&] {
+            for (int round = 0; round < 200; ++round)
+                for (std::size_t i = 0; i < alone.size(); ++i)
+                    if (Evaluated(Values[i].mode, Values[i].bands) != alone[i])
+                        ++wrong;
+        });
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+// The program's table of the code page is Qt's codec, byte for byte and
+// character for character.
+TEST(CodePage, IsQtsWindows1251)
+{
+    QStringDecoder decoder("windows-1251");
+    for (int byte = 0; byte < 256; ++byte) {
+        const char b = char(byte);
+        const QString qt = decoder.decode(QByteArrayView(&b, 1));
+        ASSERT_EQ(qt.size(), 1) << "byte " << byte;
+        EXPECT_EQ(char32_t(qt[0].unicode()), kaltrin::Cp1251CodePoint(static_cast<unsigned char>(byte)))
+            << "byte " << byte;
+    }
+    QStringEncoder encoder("windows-1251", QStringEncoder::Flag::Stateless);
+    for (char32_t point = 1; point < 0x10000; ++point) {
+        if (point >= 0xD800 && point < 0xE000)
+            continue;
+        const QByteArray qt = encoder.encode(QString(QChar(char16_t(point))));
+        const auto ours = kaltrin::Cp1251Byte(point);
+        if (ours)
+            EXPECT_EQ(qt, QByteArray(1, *ours)) << "U+" << std::hex << unsigned(point);
+        else
+            // Qt's codec drops the characters Unicode lets a renderer ignore.
+            EXPECT_TRUE(qt == "\x1A" || qt.isEmpty()) << "U+" << std::hex << unsigned(point);
+    }
 }
 
 TEST(Robustness, RandomNamesAndFlagsGiveABoundedAnswer)
@@ -235,7 +262,7 @@ QByteArray AnswersDigest(Mode mode, int bands)
                              "Жёлтый", "Зелёный", "Голубой", "Фиолетовый", "Серый", "Белый"};
     std::array<BandName, 12> names{};
     for (std::size_t i = 0; i < names.size(); ++i)
-        StoreBandName(names[i], Cp(colours[i]));
+        StoreBandName(names[i], Cp(colours[i]).toStdString());
     const BandName empty{};
     QCryptographicHash hash(QCryptographicHash::Sha256);
     std::array<int, 6> at{};

@@ -1,7 +1,6 @@
 // Shared test helpers.
 #include "test_support.h"
 
-#include "cp1251.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,16 +38,6 @@ void ScopedWorkingFolder::copyBandPictures() const
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         write(QStringLiteral("color lines/") + name, in.readAll());
     }
-}
-
-QByteArray Cp(const char *utf8)
-{
-    return ToCp1251(QString::fromUtf8(utf8));
-}
-
-std::string Utf8(std::string_view cp1251)
-{
-    return FromCp1251(QByteArrayView(cp1251.data(), qsizetype(cp1251.size()))).toStdString();
 }
 
 BandName MakeBandName(std::string_view bytes)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "Kaltrin_Library_2.h"
+#include "library_call.h"
+#include "qt_cp1251.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,10 +31,6 @@ private:
     QString Previous;
     QTemporaryDir Dir;
 };
-
-// The Windows-1251 bytes of a UTF-8 text, and the reverse.
-QByteArray Cp(const char *utf8);
-std::string Utf8(std::string_view cp1251);
 
 BandName MakeBandName(std::string_view bytes);
 
