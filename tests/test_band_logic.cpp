@@ -88,16 +88,13 @@ TEST(ColourLists, AreTheListsTheSelectorsOffer)
     EXPECT_EQ(QString::fromUtf8(ColourTable[2].pictureFile), QStringLiteral("color lines/b_black.bmp"));
 }
 
-// The library's answer for six names (UTF-8; "" for none) under a mode.
+// The library's answer for six names ("" for none) under a mode.
 std::string Answer(const BandModeColumn &column, const std::array<QStringView, 6> &names)
 {
-    std::array<BandName, 6> bands{};
+    std::array<std::string, 6> bands;
     for (std::size_t i = 0; i < bands.size(); ++i)
-        StoreBandName(bands[i], ToCp1251(names[i]).toStdString());
-    BandName result{};
-    GetResistNominal(&bands[0], &bands[1], &bands[2], &bands[3], &bands[4], &bands[5],
-                     column.FourBands, column.FiveBands, column.SixBands, &result, 255);
-    return Utf8(BandNameText(result));
+        bands[i] = ToCp1251(names[i]).toStdString();
+    return Utf8(AskLibrary(bands, column.FourBands, column.FiveBands, column.SixBands));
 }
 
 const char *const Ordinals[] = {"первой", "второй", "третьей", "четвёртой", "пятой", "шестой"};

@@ -315,15 +315,22 @@ TEST_F(SelectorTest, ContextMenuSpeaksRussian)
     EXPECT_TRUE(entries.contains(QStringLiteral("Выделить всё"))) << entries.join(u',').toStdString();
 }
 
-TEST_F(SelectorTest, ListShowsEightEntriesUnsorted)
+// The open list shows eight entries of 13 pixels, in the order given.
+TEST_F(SelectorTest, OpenListShowsEightEntriesUnsorted)
 {
     selector->SetList(MultiplierColors);
-    EXPECT_EQ(selector->maxVisibleItems(), 8);
-    EXPECT_EQ(selector->itemText(0), QStringLiteral("Серебристый"));
-    EXPECT_EQ(selector->itemText(11), QStringLiteral("Белый"));
-    PickWithMouse(selector, QStringLiteral("Белый"));
-    const QModelIndex first = selector->model()->index(0, 0);
-    EXPECT_EQ(selector->view()->sizeHintForIndex(first).height(), 13);
+    TabIn();
+    QTest::keyClick(selector, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView *list = selector->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    const QRect shown = list->viewport()->rect();
+    const auto row = [&](int r) { return list->visualRect(selector->model()->index(r, 0)); };
+    EXPECT_EQ(row(0).height(), 13);
+    EXPECT_TRUE(shown.contains(row(7))) << "the eighth entry is shown whole";
+    EXPECT_FALSE(shown.intersects(row(8))) << "the ninth is scrolled to";
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), QStringLiteral("Серебристый"));
+    EXPECT_EQ(list->model()->index(11, 0).data().toString(), QStringLiteral("Белый"));
+    QTest::keyClick(list, Qt::Key_Escape);
 }
 
 } // namespace

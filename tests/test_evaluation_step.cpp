@@ -73,6 +73,32 @@ TEST_F(EvaluateTest, PassesTheStoredNamesFlagsAndResultBuffer)
     EXPECT_EQ(BandNameText(NominalText), "answer");
 }
 
+// Each mode reaches the library as its own flag, and as no other.
+struct ModeFlags {
+    const char *id;
+    bool four, five, six;
+};
+
+void PrintTo(const ModeFlags &m, std::ostream *os) { *os << m.id; }
+
+class EvaluateInMode : public EvaluateTest, public ::testing::WithParamInterface<ModeFlags> {};
+
+TEST_P(EvaluateInMode, PassesTheModeAsItsFlag)
+{
+    const ModeFlags &m = GetParam();
+    FourBands = m.four;
+    FiveBands = m.five;
+    SixBands = m.six;
+    Evaluate(BandNames, {Cp("Красный"), {}, {}, {}, {}, {}});
+    ASSERT_EQ(Calls.size(), 1u);
+    EXPECT_EQ(Calls[0].flags, (std::array<uint32_t, 3>{m.four, m.five, m.six}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EvaluateInMode, ::testing::Values(
+    ModeFlags{"four", true, false, false}, ModeFlags{"five", false, true, false},
+    ModeFlags{"six", false, false, true}),
+    [](const auto &info) { return std::string(info.param.id); });
+
 TEST_F(EvaluateTest, TheSameInputGivesTheSameCall)
 {
     FourBands = false;

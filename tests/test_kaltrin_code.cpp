@@ -469,6 +469,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, Json, ::testing::Values(
                               "tempco_ppm": null, "min_ohms": 4465.0, "max_ohms": 4935.0, "series": "E3",
                               "table": "window",
                               "colours": ["Жёлтый", "Фиолетовый", "Красный", "Золотистый"]}})"},
+    // Neither end gives a standard value: neither is called the right one.
+    JsonCase{"decode_neither_end_standard", {"decode", "--json", "green", "green", "white", "red"}, 0,
+             R"({"text": "55 ГОм ±2%", "likely_reversed": false, "reversed": {"text": "2,9 МОм ±0,5%"}})"},
     JsonCase{"decode_exact_below_an_ohm", {"decode", "yellow", "violet", "silver", "gold", "--json"}, 0,
              R"({"ohms": 0.47, "ohms_exact": "0.47", "reversed": null, "likely_reversed": false})"},
     JsonCase{"decode_iec2016", {"decode", "yellow", "violet", "black", "brown", "brown", "green", "--json"}, 0,

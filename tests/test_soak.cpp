@@ -40,14 +40,11 @@ long ResidentBytes()
 // What the library answers for the current selections and mode.
 QString LibraryAnswer(const TForm1 &form)
 {
-    std::array<BandName, 6> names{};
+    std::array<std::string, 6> names;
     const auto selectors = form.Selectors();
     for (std::size_t i = 0; i < 6; ++i)
-        StoreBandName(names[i], ToCp1251(selectors[i]->SelectedText()).toStdString());
-    BandName result{};
-    GetResistNominal(&names[0], &names[1], &names[2], &names[3], &names[4], &names[5], FourBands,
-                     FiveBands, SixBands, &result, 255);
-    return FromCp1251(QByteArrayView(result.text, result.length));
+        names[i] = ToCp1251(selectors[i]->SelectedText()).toStdString();
+    return FromCp1251(QByteArray::fromStdString(AskLibrary(names, FourBands, FiveBands, SixBands)));
 }
 
 class SoakTest : public MainWindowTest {

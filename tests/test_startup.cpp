@@ -100,13 +100,18 @@ TEST(ErrorBoxText, AddsAFullStopAfterCharactersThatSortAfterIt)
 TEST(Guarded, AFailureStopsTheHandlerAndIsShown)
 {
     ErrorBoxWatcher watcher;
-    bool after = false;
+    // A handler that fails half-way: what follows its failure is not done.
+    int steps = 0;
+    const auto failAt = [&](int step) {
+        if (++steps == step)
+            throw KaltrinError(QStringLiteral("Cannot do that"));
+    };
     Guarded([&] {
-        throw KaltrinError(QStringLiteral("Cannot do that"));
-        after = true;
+        for (int step = 1; step <= 3; ++step)
+            failAt(2);
     });
     Guarded([] { throw std::runtime_error("plain failure"); });
-    EXPECT_FALSE(after);
+    EXPECT_EQ(steps, 2);
     ASSERT_EQ(watcher.boxes.size(), 2u);
     EXPECT_EQ(watcher.boxes[0].text, QStringLiteral("Cannot do that."));
     EXPECT_EQ(watcher.boxes[1].text, QStringLiteral("plain failure."));
