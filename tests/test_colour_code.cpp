@@ -1,0 +1,84 @@
+// Reading colour codes by the window's table: zero-ohm links, three bands,
+// faults, and the texts of a reading and its range.
+#include "colour_code.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using namespace kaltrin;
+
+TEST(Decode, OneBlackBandIsAZeroOhmLinkAndThreeBandsHaveTwentyPercent)
+{
+    const auto zero = std::get<Reading>(Decode(std::vector<int>{2}));
+    EXPECT_EQ(zero.hundredths, 0u);
+    EXPECT_EQ(ReadingText(zero), "0 Ом (перемычка)");
+    EXPECT_EQ(FaultText(std::get<Fault>(Decode(std::vector<int>{4}))), "Недопустимый цвет первой полосы");
+    const auto three = std::get<Reading>(Decode(std::vector<int>{6, 9, 4}));
+    EXPECT_EQ(ReadingText(three), "4,7 кОм ±20%");
+    EXPECT_EQ(RangeText(three), "3,76 … 5,64 кОм");
+    EXPECT_EQ(FaultText(std::get<Fault>(Decode(std::vector<int>{6, 9, NoColour}))), "Не выбран цвет третьей полосы");
+}
+
+TEST(Decode, AnyOtherCountOfColoursIsAFault)
+{
+    for (std::size_t count : {0u, 2u, 7u, 12u}) {
+        const std::vector<int> colours(count, 4);
+        const auto reading = Decode(colours);
+        ASSERT_TRUE(std::holds_alternative<Fault>(reading)) << count;
+        EXPECT_TRUE(std::get<Fault>(reading).wrongCount) << count;
+        EXPECT_EQ(FaultText(std::get<Fault>(reading)), "Цветов полос должно быть 1, 3, 4, 5 или 6") << count;
+    }
+    EXPECT_EQ(FaultText(Fault{9, true}), "Цветов полос должно быть 1, 3, 4, 5 или 6");
+}
+
+TEST(Decode, TheFirstFaultyBandIsNamed)
+{
+    const auto fault = std::get<Fault>(Decode(std::vector<int>{4, NoColour, NotAColour, 1}));
+    EXPECT_EQ(fault.position, 2);
+    EXPECT_TRUE(fault.empty);
+    EXPECT_EQ(FaultText(fault), "Не выбран цвет второй полосы");
+    EXPECT_EQ(FaultText(std::get<Fault>(Decode(std::vector<int>{1, 2, 3, 4}))), "Недопустимый цвет первой полосы");
+}
+
+struct RangeCase {
+    std::vector<int> colours;
+    const char *text, *range;
+};
+
+TEST(Texts, ReadingAndTheRangeItsToleranceAllows)
+{
+    const RangeCase cases[] = {
+        {{6, 9, 4, 1}, "4,7 кОм ±5%", "4,465 … 4,935 кОм"},
+        {{6, 9, 7, 1, 7}, "47,5 Ом ±0,5%", "47,2625 … 47,7375 Ом"},
+        {{3, 2, 0, 0}, "0,1 Ом ±10%", "0,09 … 0,11 Ом"},
+        {{11, 11, 11, 11, 10, 11}, "999 ГОм ±0,05%, ТКС ±1 ppm/°C", "998,5005 … 999,4995 ГОм"},
+        {{3, 2, 2, 2, 3, 3}, "100 Ом ±1%, ТКС ±100 ppm/°C", "99 … 101 Ом"},
+    };
+    for (const RangeCase &c : cases) {
+        const Reading r = std::get<Reading>(Decode(c.colours));
+        EXPECT_EQ(ReadingText(r), c.text);
+        EXPECT_EQ(RangeText(r), c.range) << c.text;
+    }
+}
+
+TEST(Texts, TheRangeIsExactForTheLargestValuesAndTolerances)
+{
+    // The largest value the reader takes, far beyond what 64 bits hold in
+    // millionths of an ohm.
+    const Reading largest{999'999'999'999'999'999, 500, 0};
+    EXPECT_EQ(ValueText(largest.hundredths), "9999999,99999999999 ГОм");
+    EXPECT_EQ(RangeText(largest), "9499999,9999999999905 … 10499999,9999999999895 ГОм");
+    EXPECT_EQ(RangeText(Reading{UINT64_MAX, 2'000'000'000, 0}),
+              "0 … 36893672614859,84032551615 ГОм");
+    EXPECT_EQ(RangeText(Reading{100, 20000, 0}), "0 … 3 Ом");
+    EXPECT_EQ(ToleranceText(-500), "±5%");
+}
+
+} // namespace
