@@ -245,6 +245,29 @@ accessibility_bus() {
     export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus") QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
+# Whether the program's process is still running (not ended, nor a zombie
+# not yet waited for).
+running() { [ -e "/proc/$app" ] && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$app/stat" 2>/dev/null; }
+
+# Ends the program as a user does, by closing its windows (the main window
+# "$1", or the one found last): it must end with status 0, and with nothing from the
+# sanitizers in its log, in a sanitizer build.
+end_by_window() {
+    local status=0 dialog
+    # The modal About dialog first: while it is open, the main window
+    # cannot be closed.
+    if dialog=$(window_id "О программе"); then
+        "$close_window" "$dialog"
+        wait_for window_gone "О программе" || fail "the About dialog did not close"
+    fi
+    "$close_window" "${1:-$main}"
+    wait_for eval '! running' || fail "the program did not end when its window was closed"
+    wait "$app" || status=$?
+    app=
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+    ! grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/app.log" || fail "the sanitizers reported"
+}
+
 # The most memory the process has held, in KiB.
 peak_kib() { sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$1/status"; }
 
@@ -362,10 +385,7 @@ scaled)
         done
         [ "$(echo $baselines | tr ' ' '\n' | sort -u | wc -l)" -eq 1 ] ||
             fail "the prompts end at rows$baselines at $factor"
-        kill "$app"
-        wait "$app" 2>/dev/null || true
-        app=
-        wait_for window_gone Kaltrin "$width" || fail "the program did not end"
+        end_by_window "$main"
     done
     ;;
 pictures_at_cap)
@@ -374,10 +394,7 @@ pictures_at_cap)
     start_program
     main_window
     normal=$(peak_kib "$app")
-    kill "$app"
-    wait "$app" 2>/dev/null || true
-    app=
-    wait_for window_gone Kaltrin 632 || fail "the program did not end"
+    end_by_window
     for picture in "$work/run/color lines"/*.bmp; do
         convert -size 256x256 xc:'#D41C1C' -type Palette -compress RLE "BMP3:$picture" || fail "no picture made"
     done
@@ -524,4 +541,5 @@ about_dialog)
     fail "no such scenario"
     ;;
 esac
+[ -z "$app" ] || end_by_window
 echo "$scenario: passed"
