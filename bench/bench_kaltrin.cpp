@@ -29,18 +29,19 @@ std::unique_ptr<TForm1> SharedForm;
 
 TForm1 &Window()
 {
-    if (!SharedForm) SharedForm = [] {
-        QDir::setCurrent(SourceDir);
-        auto f = std::make_unique<TForm1>();
-        f->show();
-        if (!QTest::qWaitForWindowExposed(f.get()))
-            qFatal("the window did not show");
-        f->cb1->setCurrentIndex(3);
-        f->cb2->setCurrentIndex(7);
-        f->cb3->setCurrentIndex(4);
-        f->cb4->setCurrentIndex(1);
-        return f;
-    }();
+    if (!SharedForm)
+        SharedForm = [] {
+            QDir::setCurrent(SourceDir);
+            auto f = std::make_unique<TForm1>();
+            f->show();
+            if (!QTest::qWaitForWindowExposed(f.get()))
+                qFatal("the window did not show");
+            f->cb1->setCurrentIndex(3);
+            f->cb2->setCurrentIndex(7);
+            f->cb3->setCurrentIndex(4);
+            f->cb4->setCurrentIndex(1);
+            return f;
+        }();
     return *SharedForm;
 }
 
@@ -87,8 +88,8 @@ BENCHMARK(BM_PickToPaint);
 void BM_Evaluate(benchmark::State &state)
 {
     BandNameArray names;
-    const BandTexts texts = {ToCp1251(u"Жёлтый"), ToCp1251(u"Фиолетовый"), ToCp1251(u"Красный"),
-                             ToCp1251(u"Золотистый"), {}, {}};
+    const BandTexts texts = {
+        ToCp1251(u"Жёлтый"), ToCp1251(u"Фиолетовый"), ToCp1251(u"Красный"), ToCp1251(u"Золотистый"), {}, {}};
     FourBands = true;
     for (auto _ : state) {
         Evaluate(names, texts);

@@ -17,9 +17,18 @@ void Run(benchmark::State &state, const std::vector<std::string> &args)
     }
 }
 
-void BM_Decode(benchmark::State &state) { Run(state, {"decode", "жёлтый", "фиолетовый", "красный", "золотистый"}); }
-void BM_Encode(benchmark::State &state) { Run(state, {"encode", "4.75k", "--tc", "50", "--json"}); }
-void BM_CombinePairsE24(benchmark::State &state) { Run(state, {"combine", "4k8"}); }
+void BM_Decode(benchmark::State &state)
+{
+    Run(state, {"decode", "жёлтый", "фиолетовый", "красный", "золотистый"});
+}
+void BM_Encode(benchmark::State &state)
+{
+    Run(state, {"encode", "4.75k", "--tc", "50", "--json"});
+}
+void BM_CombinePairsE24(benchmark::State &state)
+{
+    Run(state, {"combine", "4k8"});
+}
 void BM_CombineTriplesE192(benchmark::State &state)
 {
     Run(state, {"combine", "12345.6789", "--series", "E192", "--count", "3"});

@@ -13,20 +13,20 @@ namespace kaltrin_code {
 
 // A value as a marking gives it, exactly: `amount` in 10^-decimals Ω.
 struct Measured {
-    std::string text;          // "4,7 кОм ±5%"
+    std::string text; // "4,7 кОм ±5%"
     std::uint64_t amount = 0;
     int decimals = 2;
-    int tolerance = 0;         // hundredths of a percent, 0 for none
-    int tempCoef = 0;          // ppm/°C, 0 for none
+    int tolerance = 0; // hundredths of a percent, 0 for none
+    int tempCoef = 0;  // ppm/°C, 0 for none
 };
 
 // One reading of a code's colours by one table, or why that table reads
 // none.
 struct CodeReading {
     std::vector<int> colours;
-    std::optional<Measured> value;     // none where the table reads no value
+    std::optional<Measured> value; // none where the table reads no value
     std::optional<kaltrin::Edition> edition;
-    std::optional<std::string> fault;  // why the window's table reads no value
+    std::optional<std::string> fault; // why the window's table reads no value
 };
 
 // The colours a value takes in its default band count, or why none.

@@ -8,7 +8,7 @@
 struct CommandResult {
     std::string out; // UTF-8
     std::string err;
-    int status = 0;  // 0 done, 1 failed, 2 wrong usage
+    int status = 0; // 0 done, 1 failed, 2 wrong usage
 };
 
 // `args` are the arguments after the program's name.

@@ -66,8 +66,8 @@ struct Command {
     const char *summary;     // its line in the program's help
     const char *description; // its help, before the options
     std::span<const Option> options;
-    int operandCount;        // how many operands it takes; -1: any, the command checks
-    const char *missing;     // "номинал": what "не задан …" names
+    int operandCount;    // how many operands it takes; -1: any, the command checks
+    const char *missing; // "номинал": what "не задан …" names
     std::vector<std::string> (*operandValues)(std::string_view typed); // for completion, or nullptr
     Rendered (*run)(const Invocation &call, bool json);
 };

@@ -131,9 +131,7 @@ std::variant<Invocation, Failure> ReadCommandLine(const Command &command, const 
     for (std::string &arg : copies)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
-    const auto usageError = [&](const std::string &why) {
-        return Failure{std::string(command.name) + ": " + why, 2};
-    };
+    const auto usageError = [&](const std::string &why) { return Failure{std::string(command.name) + ": " + why, 2}; };
 
     Invocation call;
     optind = 0; // a fresh scan

@@ -8,7 +8,7 @@
 #include "text_input.h"
 
 #ifndef KALTRIN_VERSION
-#error "KALTRIN_VERSION is set by the build"
+#  error "KALTRIN_VERSION is set by the build"
 #endif
 
 namespace kaltrin_code {
@@ -192,7 +192,9 @@ CommandResult RunKaltrinCode(const std::vector<std::string> &args)
         return result;
     if (result.status != 0)
         return {nlohmann::json{{"error", FirstLine(result.err.empty() ? result.out : result.err)},
-                               {"status", result.status}}.dump(2) + "\n",
+                               {"status", result.status}}
+                        .dump(2) +
+                    "\n",
                 "", result.status};
     return result;
 }

@@ -37,7 +37,8 @@ nlohmann::json NeighbourJson(const std::optional<std::uint64_t> &value)
     if (!value)
         return nullptr;
     const std::string exact = kaltrin::DecimalText(*value, kaltrin::NearestDecimals);
-    return {{"text", kaltrin::ValueTextIn(*value, kaltrin::NearestDecimals)}, {"ohms", NearestDouble(exact)},
+    return {{"text", kaltrin::ValueTextIn(*value, kaltrin::NearestDecimals)},
+            {"ohms", NearestDouble(exact)},
             {"ohms_exact", exact}};
 }
 
@@ -82,9 +83,9 @@ nlohmann::json ReadingJson(const CodeReading &reading)
             out[key] = nullptr;
         out["text"] = reading.fault.value_or("");
     }
-    out["table"] = !reading.value                                  ? nlohmann::json()
+    out["table"] = !reading.value                                 ? nlohmann::json()
                    : reading.edition == kaltrin::Edition::Iec2016 ? nlohmann::json("IEC 60062:2016")
-                                                                   : nlohmann::json("window");
+                                                                  : nlohmann::json("window");
     out["colours"] = ColoursJson(reading.colours);
     out["fault"] = reading.fault ? nlohmann::json(*reading.fault) : nlohmann::json();
     return out;

@@ -62,8 +62,8 @@ std::string Deviation(std::uint64_t from, std::uint64_t to)
 {
     const long long tenths = DeviationTenths(from, to);
     const long long magnitude = tenths < 0 ? -tenths : tenths;
-    return std::string(tenths < 0 ? "-" : "+") + std::to_string(magnitude / 10) + "," +
-           std::to_string(magnitude % 10) + "%";
+    return std::string(tenths < 0 ? "-" : "+") + std::to_string(magnitude / 10) + "," + std::to_string(magnitude % 10) +
+           "%";
 }
 
 } // namespace kaltrin_code

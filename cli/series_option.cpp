@@ -30,9 +30,8 @@ std::variant<kaltrin::Series, Failure> SeriesAsked(const Invocation &call, const
             continue;
         const auto named = kaltrin::ParseSeries(given);
         if (!named)
-            return Failure{std::string(command) + ": у --series бывает " + SeriesNamesText() + ", а не " +
-                               Quoted(given),
-                           2};
+            return Failure{
+                std::string(command) + ": у --series бывает " + SeriesNamesText() + ", а не " + Quoted(given), 2};
         series = *named;
     }
     return series;

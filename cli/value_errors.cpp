@@ -11,13 +11,11 @@ std::variant<std::uint64_t, Failure> ReadValueAs(const std::string &typed, const
     if (const auto *value = std::get_if<std::uint64_t>(&read))
         return *value;
     switch (std::get<kaltrin::ValueError>(read)) {
-    case kaltrin::ValueError::TooFine:
-        return Failure{Quoted(typed) + ": " + kind.finestSentence};
+    case kaltrin::ValueError::TooFine: return Failure{Quoted(typed) + ": " + kind.finestSentence};
     case kaltrin::ValueError::TooLarge:
         return Failure{Quoted(typed) + " — больше 999 ГОм, наибольшего номинала, который пишет маркировка"};
     case kaltrin::ValueError::NotUtf8:
-    case kaltrin::ValueError::NotANumber:
-        break;
+    case kaltrin::ValueError::NotANumber: break;
     }
     return Failure{Quoted(typed) + " — не номинал сопротивления"};
 }

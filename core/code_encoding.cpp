@@ -146,34 +146,25 @@ std::string EncodeErrorText(EncodeError error, const EncodeRequest &request, boo
         case EncodeError::TooFine:
             return value + (window ? " меньше наименьшего номинала цветного кода, 0,1 Ом"
                                    : " меньше наименьшего номинала цветного кода IEC 60062:2016, 0,01 Ом");
-        case EncodeError::TooLarge:
-            return value + " больше наибольшего номинала цветного кода, 999 ГОм";
-        default:
-            break;
+        case EncodeError::TooLarge: return value + " больше наибольшего номинала цветного кода, 999 ГОм";
+        default: break;
         }
     }
     const std::string bands = Counted(request.bands, "полоса", "полосы", "полос");
     switch (error) {
-    case EncodeError::BandCount:
-        return "полос может быть 1, 3, 4, 5 или 6";
-    case EncodeError::Zero:
-        return "0 Ом пишется одной чёрной полосой (перемычка)";
-    case EncodeError::OneBandNotZero:
-        return "одной полосой пишется только 0 Ом (перемычка)";
-    case EncodeError::ThreeBandTolerance:
-        return "у трёх полос нет полосы допуска: их допуск всегда ±20%";
+    case EncodeError::BandCount: return "полос может быть 1, 3, 4, 5 или 6";
+    case EncodeError::Zero: return "0 Ом пишется одной чёрной полосой (перемычка)";
+    case EncodeError::OneBandNotZero: return "одной полосой пишется только 0 Ом (перемычка)";
+    case EncodeError::ThreeBandTolerance: return "у трёх полос нет полосы допуска: их допуск всегда ±20%";
     case EncodeError::TooManyDigits:
-        return value + " требует " + word(genitive, SignificantDigits(request.amount)) +
-               " значащих цифр, а " + bands + " пишут " + word(accusative, DigitsOf(request.bands));
+        return value + " требует " + word(genitive, SignificantDigits(request.amount)) + " значащих цифр, а " + bands +
+               " пишут " + word(accusative, DigitsOf(request.bands));
     case EncodeError::TooFine:
-        return value + " мельче, чем пишут " + bands + " (наименьший множитель " + LowestMultiplierText(request.edition) +
-               ")";
-    case EncodeError::TooLarge:
-        return value + " больше, чем пишут " + bands + " (наибольший множитель ×1 Г)";
-    case EncodeError::NoTolerance:
-        return "нет полосы допуска " + ToleranceText(request.tolerance);
-    case EncodeError::NoTempCoef:
-        return "нет полосы ТКС ±" + std::to_string(request.tempCoef) + " ppm/°C";
+        return value + " мельче, чем пишут " + bands + " (наименьший множитель " +
+               LowestMultiplierText(request.edition) + ")";
+    case EncodeError::TooLarge: return value + " больше, чем пишут " + bands + " (наибольший множитель ×1 Г)";
+    case EncodeError::NoTolerance: return "нет полосы допуска " + ToleranceText(request.tolerance);
+    case EncodeError::NoTempCoef: return "нет полосы ТКС ±" + std::to_string(request.tempCoef) + " ppm/°C";
     }
     return "номинал не записывается";
 }

@@ -12,24 +12,24 @@
 namespace kaltrin {
 
 struct EncodeRequest {
-    std::uint64_t amount;     // the value in 10^-decimals Ω
-    int bands;                // 1 (zero-ohm link), 3, 4, 5 or 6
-    int tolerance;            // hundredths of a percent; NoBandTolerance for three bands
-    int tempCoef;             // ppm/°C, for six bands
+    std::uint64_t amount;              // the value in 10^-decimals Ω
+    int bands;                         // 1 (zero-ohm link), 3, 4, 5 or 6
+    int tolerance;                     // hundredths of a percent; NoBandTolerance for three bands
+    int tempCoef;                      // ppm/°C, for six bands
     Edition edition = Edition::Window; // the table every band's colour comes from
-    int decimals = 2;         // 3 reaches pink's ×0,001, which only the 2016 table has
+    int decimals = 2;                  // 3 reaches pink's ×0,001, which only the 2016 table has
 };
 
 enum class EncodeError {
-    BandCount,     // not 1, 3, 4, 5 or 6 bands
-    Zero,          // 0 Ω is one black band, not a code of several
-    OneBandNotZero, // one band is the zero-ohm link only
+    BandCount,          // not 1, 3, 4, 5 or 6 bands
+    Zero,               // 0 Ω is one black band, not a code of several
+    OneBandNotZero,     // one band is the zero-ohm link only
     ThreeBandTolerance, // three bands have no tolerance band: always ±20%
-    TooManyDigits, // more significant digits than the bands hold
-    TooFine,       // would need a multiplier below ×0,01
-    TooLarge,      // would need a multiplier above ×1 Г
-    NoTolerance,   // no colour has this tolerance
-    NoTempCoef,    // no colour has this temperature coefficient
+    TooManyDigits,      // more significant digits than the bands hold
+    TooFine,            // would need a multiplier below ×0,01
+    TooLarge,           // would need a multiplier above ×1 Г
+    NoTolerance,        // no colour has this tolerance
+    NoTempCoef,         // no colour has this temperature coefficient
 };
 
 // The colour indexes in band order, or why the code cannot write the value.

@@ -3,12 +3,9 @@
 
 namespace kaltrin {
 
-
-
 namespace {
 
-constexpr std::array<const char *, 6> Ordinals = {"первой", "второй", "третьей",
-                                                  "четвёртой", "пятой", "шестой"};
+constexpr std::array<const char *, 6> Ordinals = {"первой", "второй", "третьей", "четвёртой", "пятой", "шестой"};
 
 // Wide enough for a value in millionths of an ohm times a tolerance.
 using Wide = unsigned __int128;

@@ -17,15 +17,15 @@ namespace kaltrin {
 enum class Role { FirstDigit, Digit, Multiplier, Tolerance, TempCoef, ZeroLink };
 
 struct Colour {
-    const char *name;       // as the program's lists spell it, UTF-8
-    const char *everyday;   // the name people also use for it, or nullptr
-    const char *english;    // its English name
-    const char *english2;   // another English spelling, or nullptr
-    int digit;              // 0..9, or -1 where it is no digit
-    int exponent;           // the multiplier's power of ten, -2..9
-    int tolerance;          // in hundredths of a percent (500 is ±5%), 0 for none
-    int tempCoef;           // ppm/°C, 0 for none
-    int tolerance2016;      // the same by IEC 60062:2016's table
+    const char *name;     // as the program's lists spell it, UTF-8
+    const char *everyday; // the name people also use for it, or nullptr
+    const char *english;  // its English name
+    const char *english2; // another English spelling, or nullptr
+    int digit;            // 0..9, or -1 where it is no digit
+    int exponent;         // the multiplier's power of ten, -2..9
+    int tolerance;        // in hundredths of a percent (500 is ±5%), 0 for none
+    int tempCoef;         // ppm/°C, 0 for none
+    int tolerance2016;    // the same by IEC 60062:2016's table
     int tempCoef2016;
 };
 
@@ -105,11 +105,10 @@ constexpr bool Offers(Role role, int colour, Edition edition = Edition::Window)
 inline constexpr std::array<Role, 1> ZeroLinkRoles = {Role::ZeroLink};
 // Three bands: two digits and a multiplier, no tolerance band (±20%).
 inline constexpr std::array<Role, 3> ThreeBandRoles = {Role::FirstDigit, Role::Digit, Role::Multiplier};
-inline constexpr std::array<Role, 4> FourBandRoles = {Role::FirstDigit, Role::Digit, Role::Multiplier,
+inline constexpr std::array<Role, 4> FourBandRoles = {Role::FirstDigit, Role::Digit, Role::Multiplier, Role::Tolerance};
+inline constexpr std::array<Role, 5> FiveBandRoles = {Role::FirstDigit, Role::Digit, Role::Digit, Role::Multiplier,
                                                       Role::Tolerance};
-inline constexpr std::array<Role, 5> FiveBandRoles = {Role::FirstDigit, Role::Digit, Role::Digit,
-                                                      Role::Multiplier, Role::Tolerance};
-inline constexpr std::array<Role, 6> SixBandRoles = {Role::FirstDigit, Role::Digit, Role::Digit,
+inline constexpr std::array<Role, 6> SixBandRoles = {Role::FirstDigit, Role::Digit,     Role::Digit,
                                                      Role::Multiplier, Role::Tolerance, Role::TempCoef};
 
 // The roles of the bands of a code of 1 (the zero-ohm link), 3, 4, 5 or 6
@@ -128,8 +127,8 @@ constexpr std::span<const Role> RolesOf(int bands)
 }
 
 // A band as the reading sees it: a colour index into Colours, or none.
-inline constexpr int NoColour = -1;    // nothing chosen
-inline constexpr int NotAColour = -2;  // a name that is none of the twelve
+inline constexpr int NoColour = -1;   // nothing chosen
+inline constexpr int NotAColour = -2; // a name that is none of the twelve
 
 // The tolerance of a code without a tolerance band: ±20%.
 inline constexpr int NoBandTolerance = 2000;
@@ -143,8 +142,8 @@ struct Reading {
 // Why colours are no code: the first band, in band order, that is empty or
 // not allowed in its role, or a count of colours that no code has.
 struct Fault {
-    int position; // 1-based; 0 for a wrong count
-    bool empty;   // nothing chosen, rather than a colour the role lacks
+    int position;            // 1-based; 0 for a wrong count
+    bool empty;              // nothing chosen, rather than a colour the role lacks
     bool wrongCount = false; // not 1, 3, 4, 5 or 6 colours
 };
 

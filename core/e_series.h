@@ -12,9 +12,8 @@ namespace kaltrin {
 
 enum class Series { E3, E6, E12, E24, E48, E96, E192 };
 
-inline constexpr std::array<Series, 7> AllSeries = {Series::E3,  Series::E6,  Series::E12,
-                                                    Series::E24, Series::E48, Series::E96,
-                                                    Series::E192};
+inline constexpr std::array<Series, 7> AllSeries = {Series::E3,  Series::E6,  Series::E12, Series::E24,
+                                                    Series::E48, Series::E96, Series::E192};
 
 // The series' significands in one decade: two digits (10..91) for E3 to E24,
 // three (100..976) for E48 to E192.

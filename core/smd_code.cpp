@@ -19,10 +19,23 @@ struct Letter {
     char letter;
     int power;
 };
-constexpr std::array<Letter, 12> Letters = {{{'Z', 0}, {'Y', 1}, {'R', 1}, {'X', 2}, {'S', 2}, {'A', 3},
-                                              {'B', 4}, {'H', 4}, {'C', 5}, {'D', 6}, {'E', 7}, {'F', 8}}};
+constexpr std::array<Letter, 12> Letters = {{{'Z', 0},
+                                             {'Y', 1},
+                                             {'R', 1},
+                                             {'X', 2},
+                                             {'S', 2},
+                                             {'A', 3},
+                                             {'B', 4},
+                                             {'H', 4},
+                                             {'C', 5},
+                                             {'D', 6},
+                                             {'E', 7},
+                                             {'F', 8}}};
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::optional<std::uint64_t> Digits(std::string_view text)
 {
@@ -104,14 +117,16 @@ std::vector<SmdReading> DecodeSmd(std::string_view text)
     // EIA-96: two digits (01-96) and a letter.
     if (code.size() == 3 && IsDigit(code[0]) && IsDigit(code[1])) {
         const int index = (code[0] - '0') * 10 + (code[1] - '0');
-        const auto letter = std::find_if(Letters.begin(), Letters.end(), [&](const Letter &l) { return l.letter == code[2]; });
+        const auto letter =
+            std::find_if(Letters.begin(), Letters.end(), [&](const Letter &l) { return l.letter == code[2]; });
         if (letter != Letters.end() && index >= 1 && index <= 96)
-            readings.push_back({SmdKind::Eia96, std::uint64_t(SeriesValues(Series::E96)[std::size_t(index - 1)]) *
-                                                    PowerOfTen(letter->power), 100});
+            readings.push_back(
+                {SmdKind::Eia96,
+                 std::uint64_t(SeriesValues(Series::E96)[std::size_t(index - 1)]) * PowerOfTen(letter->power), 100});
     }
     // R as the decimal point: one R, digits around it.
-    if (const auto r = code.find('R'); r != std::string::npos && code.find('R', r + 1) == std::string::npos &&
-                                        code.size() >= 2) {
+    if (const auto r = code.find('R');
+        r != std::string::npos && code.find('R', r + 1) == std::string::npos && code.size() >= 2) {
         const std::string_view before = std::string_view(code).substr(0, r);
         const std::string_view after = std::string_view(code).substr(r + 1);
         const auto whole = before.empty() ? std::optional<std::uint64_t>(0) : Digits(before);
@@ -125,8 +140,8 @@ std::vector<SmdReading> DecodeSmd(std::string_view text)
     if ((code.size() == 3 || code.size() == 4) && Digits(code) && !LeadingZeroDigits(code)) {
         const std::uint64_t significand = *Digits(code.substr(0, code.size() - 1));
         const int power = code.back() - '0';
-        readings.push_back({code.size() == 3 ? SmdKind::ThreeDigit : SmdKind::FourDigit,
-                            significand * PowerOfTen(power) * 1000, 0});
+        readings.push_back(
+            {code.size() == 3 ? SmdKind::ThreeDigit : SmdKind::FourDigit, significand * PowerOfTen(power) * 1000, 0});
     }
     return readings;
 }
@@ -153,7 +168,8 @@ SmdCodes EncodeSmd(std::uint64_t milliohms)
     if (const auto split = SplitSignificant(milliohms, 3)) {
         const auto values = SeriesValues(Series::E96);
         const auto at = std::find(values.begin(), values.end(), int(split->digits));
-        const auto letter = std::find_if(Letters.begin(), Letters.end(), [&](const Letter &l) { return l.power == split->power; });
+        const auto letter =
+            std::find_if(Letters.begin(), Letters.end(), [&](const Letter &l) { return l.power == split->power; });
         if (at != values.end() && letter != Letters.end()) {
             const int index = int(at - values.begin()) + 1;
             codes.eia96.push_back(std::string(1, char('0' + index / 10)) + char('0' + index % 10) + letter->letter);

@@ -78,14 +78,20 @@ std::optional<int> LetterPower(char32_t c)
 {
     switch (c) {
     case U'r': return 0;
-    case U'k': case U'к': return 3;
-    case U'M': case U'М': return 6;
-    case U'g': case U'г': return 9;
+    case U'k':
+    case U'к': return 3;
+    case U'M':
+    case U'М': return 6;
+    case U'g':
+    case U'г': return 9;
     default: return std::nullopt;
     }
 }
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsDigit(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
 
 // Reads digits at `i` into `out`; their count.
 std::size_t ReadDigits(const std::u32string &s, std::size_t &i, std::string &out)
@@ -103,8 +109,8 @@ void ReadWholePart(const std::u32string &s, std::size_t &i, std::string &whole)
     const std::size_t first = ReadDigits(s, i, whole);
     if (first == 0 || first > 3)
         return;
-    while (i + 4 <= s.size() && IsSpace(s[i]) && IsDigit(s[i + 1]) && IsDigit(s[i + 2]) &&
-           IsDigit(s[i + 3]) && (i + 4 == s.size() || !IsDigit(s[i + 4]))) {
+    while (i + 4 <= s.size() && IsSpace(s[i]) && IsDigit(s[i + 1]) && IsDigit(s[i + 2]) && IsDigit(s[i + 3]) &&
+           (i + 4 == s.size() || !IsDigit(s[i + 4]))) {
         ++i;
         ReadDigits(s, i, whole);
     }
@@ -219,9 +225,9 @@ std::variant<std::uint64_t, ValueError> ReadValueIn(std::string_view text, int d
     std::u32string s = Trimmed(*points);
     // The unit is optional: Ом, ohm, ohms, Ω (Greek capital omega or the ohm
     // sign), in any letter case.
-    for (std::u32string_view unit : {std::u32string_view(U"ohms"), std::u32string_view(U"ohm"),
-                                     std::u32string_view(U"ом"), std::u32string_view(U"Ω"),
-                                     std::u32string_view(U"Ω"), std::u32string_view(U"ω")}) {
+    for (std::u32string_view unit :
+         {std::u32string_view(U"ohms"), std::u32string_view(U"ohm"), std::u32string_view(U"ом"),
+          std::u32string_view(U"Ω"), std::u32string_view(U"Ω"), std::u32string_view(U"ω")}) {
         const std::u32string folded = Folded(s);
         if (EndsWith(folded, unit) && folded.size() > unit.size()) {
             s = Trimmed(s.substr(0, s.size() - unit.size()));
@@ -247,8 +253,7 @@ std::variant<std::uint64_t, ValueError> ReadValueIn(std::string_view text, int d
         if (i >= s.size() || s[i] != U'r')
             return ValueError::NotANumber;
     }
-    const std::optional<int> exponent =
-        whole.empty() && fraction.empty() ? std::nullopt : ReadExponent(s, i);
+    const std::optional<int> exponent = whole.empty() && fraction.empty() ? std::nullopt : ReadExponent(s, i);
     std::optional<int> power;
     if (!point && !exponent && i < s.size() && (power = LetterPower(s[i]))) {
         // The letter stands for the decimal point: 4k7, R47, 1M0, 470R.
@@ -266,8 +271,7 @@ std::variant<std::uint64_t, ValueError> ReadValueIn(std::string_view text, int d
         return ValueError::NotANumber;
     const auto value =
         Scaled(whole + fraction, power.value_or(0) + exponent.value_or(0) + decimals - int(fraction.size()));
-    if (const auto *amount = std::get_if<std::uint64_t>(&value);
-        amount && *amount > LargestOhms * PowerOfTen(decimals))
+    if (const auto *amount = std::get_if<std::uint64_t>(&value); amount && *amount > LargestOhms * PowerOfTen(decimals))
         return ValueError::TooLarge;
     return value;
 }

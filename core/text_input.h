@@ -18,10 +18,10 @@ namespace kaltrin {
 
 // Why a text is no value the colour code could hold.
 enum class ValueError {
-    NotUtf8,   // the bytes are no UTF-8 text
+    NotUtf8, // the bytes are no UTF-8 text
     NotANumber,
-    TooFine,   // finer than the unit asked for
-    TooLarge,  // above LargestOhms
+    TooFine,  // finer than the unit asked for
+    TooLarge, // above LargestOhms
 };
 
 // The largest value any marking writes, and so any command reads: 999 ГОм.

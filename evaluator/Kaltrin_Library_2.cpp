@@ -52,8 +52,8 @@ void Describe(const std::array<const BandName *, 6> &bands, int count, std::stri
         kaltrin::AppendReadingText(text, std::get<kaltrin::Reading>(reading));
 }
 
-void WriteNominal(const std::array<const BandName *, 6> &bands, uint32_t fourBands,
-                  uint32_t fiveBands, uint32_t sixBands, BandName &result, int32_t capacity)
+void WriteNominal(const std::array<const BandName *, 6> &bands, uint32_t fourBands, uint32_t fiveBands,
+                  uint32_t sixBands, BandName &result, int32_t capacity)
 {
     // A flag is a boolean in the low byte; the upper bytes carry nothing.
     const int four = (fourBands & 0xFFu) != 0;
@@ -76,17 +76,16 @@ void WriteNominal(const std::array<const BandName *, 6> &bands, uint32_t fourBan
 
 } // namespace
 
-extern "C" KALTRIN_EXPORT void KALTRIN_CALL GetResistNominal(
-    const BandName *band1, const BandName *band2, const BandName *band3,
-    const BandName *band4, const BandName *band5, const BandName *band6,
-    uint32_t fourBands, uint32_t fiveBands, uint32_t sixBands,
-    BandName *result, int32_t capacity)
+extern "C" KALTRIN_EXPORT void KALTRIN_CALL GetResistNominal(const BandName *band1, const BandName *band2,
+                                                             const BandName *band3, const BandName *band4,
+                                                             const BandName *band5, const BandName *band6,
+                                                             uint32_t fourBands, uint32_t fiveBands, uint32_t sixBands,
+                                                             BandName *result, int32_t capacity)
 {
     if (result == nullptr)
         return;
     try {
-        WriteNominal({band1, band2, band3, band4, band5, band6}, fourBands, fiveBands, sixBands,
-                     *result, capacity);
+        WriteNominal({band1, band2, band3, band4, band5, band6}, fourBands, fiveBands, sixBands, *result, capacity);
     } catch (...) {
         // Nothing may leave a C function: no text is the answer then.
         result->length = 0;

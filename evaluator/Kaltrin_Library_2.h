@@ -42,17 +42,16 @@ typedef struct BandName {
    Safe to call from several threads at once: the library keeps no state
    between calls but the constant colour names, and each thread builds its
    answer in a buffer of its own. */
-KALTRIN_EXPORT void KALTRIN_CALL GetResistNominal(
-    const BandName *band1, const BandName *band2, const BandName *band3,
-    const BandName *band4, const BandName *band5, const BandName *band6,
-    uint32_t fourBands, uint32_t fiveBands, uint32_t sixBands,
-    BandName *result, int32_t capacity);
+KALTRIN_EXPORT void KALTRIN_CALL GetResistNominal(const BandName *band1, const BandName *band2, const BandName *band3,
+                                                  const BandName *band4, const BandName *band5, const BandName *band6,
+                                                  uint32_t fourBands, uint32_t fiveBands, uint32_t sixBands,
+                                                  BandName *result, int32_t capacity);
 
 #ifdef __cplusplus
 }
 
-#include <algorithm>
-#include <string_view>
+#  include <algorithm>
+#  include <string_view>
 
 static_assert(sizeof(BandName) == 256, "BandName is one length byte and 255 characters");
 

@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
     } catch (const KaltrinError &e) {
         const QString &m = e.message();
-        const bool known = m == QStringLiteral("Stream read error") ||
-                           m == QStringLiteral("Bitmap image is not valid");
+        const bool known = m == QStringLiteral("Stream read error") || m == QStringLiteral("Bitmap image is not valid");
         if (!known || check == BitmapHeaderCheck::Empty)
             std::abort();
         if (check == BitmapHeaderCheck::StreamReadError && m != QStringLiteral("Stream read error"))

@@ -36,11 +36,11 @@ struct Guarded {
 
 bool Producible(const QString &text)
 {
-    static const QRegularExpression forms(QStringLiteral(
-        "^(Не выбрано количество полос"
-        "|(Не выбран|Недопустимый) цвет (первой|второй|третьей|четвёртой|пятой|шестой) полосы"
-        "|(0|[1-9][0-9]*)(,[0-9]*[1-9])? (Ом|кОм|МОм|ГОм) ±(10|5|1|2|0,5|0,25|0,1|0,05)%"
-        "(, ТКС ±(100|50|15|25|10|5|1) ppm/°C)?)$"));
+    static const QRegularExpression forms(
+        QStringLiteral("^(Не выбрано количество полос"
+                       "|(Не выбран|Недопустимый) цвет (первой|второй|третьей|четвёртой|пятой|шестой) полосы"
+                       "|(0|[1-9][0-9]*)(,[0-9]*[1-9])? (Ом|кОм|МОм|ГОм) ±(10|5|1|2|0,5|0,25|0,1|0,05)%"
+                       "(, ТКС ±(100|50|15|25|10|5|1) ppm/°C)?)$"));
     return forms.match(text).hasMatch();
 }
 
@@ -70,10 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Guarded cut, whole;
     std::memset(&cut, 0xA5, sizeof cut);
     std::memset(&whole, 0xA5, sizeof whole);
-    GetResistNominal(names[0], names[1], names[2], names[3], names[4], names[5], flags[0],
-                     flags[1], flags[2], &cut.result, capacity);
-    GetResistNominal(names[0], names[1], names[2], names[3], names[4], names[5], flags[0],
-                     flags[1], flags[2], &whole.result, 255);
+    GetResistNominal(names[0], names[1], names[2], names[3], names[4], names[5], flags[0], flags[1], flags[2],
+                     &cut.result, capacity);
+    GetResistNominal(names[0], names[1], names[2], names[3], names[4], names[5], flags[0], flags[1], flags[2],
+                     &whole.result, 255);
 
     if (before != blocks)
         std::abort();

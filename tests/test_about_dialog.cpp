@@ -78,7 +78,8 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == widget && event->type() == QEvent::Show && run)
-            QMetaObject::invokeMethod(this, [this] { std::exchange(run, nullptr)(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { std::exchange(run, nullptr)(); }, Qt::QueuedConnection);
         return false;
     }
 
@@ -115,8 +116,7 @@ protected:
 
     void ClickMenu(QAction *action)
     {
-        QTest::mouseClick(form->MainMenu1, Qt::LeftButton, {},
-                          form->MainMenu1->actionGeometry(action).center());
+        QTest::mouseClick(form->MainMenu1, Qt::LeftButton, {}, form->MainMenu1->actionGeometry(action).center());
     }
 
     // Opens the dialog from the menu, runs `inside` while it is shown (inside
@@ -135,8 +135,8 @@ protected:
             ran = true;
             dialog->close();
         });
-        QObject::connect(dialog, &QDialog::finished, dialog, [&](int r) { result = r; },
-                         Qt::SingleShotConnection);
+        QObject::connect(
+            dialog, &QDialog::finished, dialog, [&](int r) { result = r; }, Qt::SingleShotConnection);
         ClickMenu(form->N3);
         // The command returns before the dialog runs.
         EXPECT_FALSE(ran);
@@ -167,8 +167,8 @@ TEST_F(AboutTest, IsMadeHiddenWithItsLayout)
     EXPECT_EQ(TextColour(dialog->StaticText1), Navy);
     // Every text fits its area.
     for (QLabel *label : dialog->findChildren<QLabel *>()) {
-        const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                               : label->sizeHint();
+        const QSize needed =
+            label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
         EXPECT_LE(needed.height(), label->height() + 2) << label->objectName().toStdString();
         EXPECT_LE(needed.width(), label->width() + 2) << label->objectName().toStdString();
     }
@@ -339,8 +339,9 @@ TEST_F(AboutTest, LinksAreLinksForAScreenReader)
             ASSERT_NE(actions, nullptr);
             EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         }
-        QAccessible::queryAccessibleInterface(dialog->Label1)->actionInterface()->doAction(
-            QAccessibleActionInterface::pressAction());
+        QAccessible::queryAccessibleInterface(dialog->Label1)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
         // The action returns before the link opens.
         QTest::qWait(0);
     });
@@ -354,9 +355,8 @@ TEST_F(AboutTest, AnOpenTheDesktopCannotDoIsShown)
     ErrorBoxWatcher watcher;
     ClickMenu(form->N1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher.boxes.empty(); }));
-    EXPECT_EQ(watcher.boxes[0].text,
-              QStringLiteral("Не удалось открыть «%1»: нет программы, которая его откроет.")
-                  .arg(QDir::current().absoluteFilePath(QStringLiteral("Kaltrin.doc"))));
+    EXPECT_EQ(watcher.boxes[0].text, QStringLiteral("Не удалось открыть «%1»: нет программы, которая его откроет.")
+                                         .arg(QDir::current().absoluteFilePath(QStringLiteral("Kaltrin.doc"))));
     EXPECT_EQ(opener.opened(1).size(), 1);
 }
 
@@ -388,4 +388,3 @@ TEST_F(MainWindowTest, ATargetThatCannotBeOpenedIsReportedInTheErrorBox)
 }
 
 } // namespace
-

@@ -24,7 +24,10 @@ struct Control {
     const char *labelledBy; // the caption naming it, or nullptr
 };
 
-void PrintTo(const Control &c, std::ostream *os) { *os << c.object; }
+void PrintTo(const Control &c, std::ostream *os)
+{
+    *os << c.object;
+}
 
 class Accessible : public MainWindowTest, public ::testing::WithParamInterface<Control> {};
 
@@ -57,19 +60,20 @@ TEST_P(Accessible, HasItsNameRoleAndCaption)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, Accessible, ::testing::Values(
-    Control{"cb1", "Первая полоса", QAccessible::ComboBox, "Label4"},
-    Control{"cb2", "Вторая полоса", QAccessible::ComboBox, "Label5"},
-    Control{"cb3", "Третья полоса", QAccessible::ComboBox, "Label6"},
-    Control{"cb4", "Четвёртая полоса", QAccessible::ComboBox, "Label7"},
-    Control{"cb5", "Пятая полоса", QAccessible::ComboBox, "Label8"},
-    Control{"cb6", "Шестая полоса", QAccessible::ComboBox, "Label9"},
-    Control{"rb1", "Четыре", QAccessible::RadioButton, nullptr},
-    Control{"rb2", "Пять", QAccessible::RadioButton, nullptr},
-    Control{"rb3", "Шесть", QAccessible::RadioButton, nullptr},
-    Control{"Panel1", "Количество цветных полос", QAccessible::Grouping, nullptr},
-    Control{"Image1", "Резистор с выбранными полосами", QAccessible::Graphic, nullptr},
-    Control{"mm1", "Результат", QAccessible::EditableText, nullptr}),
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, Accessible,
+    ::testing::Values(Control{"cb1", "Первая полоса", QAccessible::ComboBox, "Label4"},
+                      Control{"cb2", "Вторая полоса", QAccessible::ComboBox, "Label5"},
+                      Control{"cb3", "Третья полоса", QAccessible::ComboBox, "Label6"},
+                      Control{"cb4", "Четвёртая полоса", QAccessible::ComboBox, "Label7"},
+                      Control{"cb5", "Пятая полоса", QAccessible::ComboBox, "Label8"},
+                      Control{"cb6", "Шестая полоса", QAccessible::ComboBox, "Label9"},
+                      Control{"rb1", "Четыре", QAccessible::RadioButton, nullptr},
+                      Control{"rb2", "Пять", QAccessible::RadioButton, nullptr},
+                      Control{"rb3", "Шесть", QAccessible::RadioButton, nullptr},
+                      Control{"Panel1", "Количество цветных полос", QAccessible::Grouping, nullptr},
+                      Control{"Image1", "Резистор с выбранными полосами", QAccessible::Graphic, nullptr},
+                      Control{"mm1", "Результат", QAccessible::EditableText, nullptr}),
     [](const auto &info) { return std::string(info.param.object); });
 
 TEST_F(MainWindowTest, TheBandCountButtonsAreInTheirGroup)
@@ -130,8 +134,8 @@ TEST_F(MainWindowTest, EachResultAppearsOnceAsANotification)
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->role(), QAccessible::Notification);
     ShowCounter counter(form->Announcer);
-    const std::pair<ColourSelector *, const char *> picks[] = {{form->cb1, "Жёлтый"}, {form->cb2, "Фиолетовый"},
-                                                               {form->cb3, "Красный"}, {form->cb4, "Золотистый"}};
+    const std::pair<ColourSelector *, const char *> picks[] = {
+        {form->cb1, "Жёлтый"}, {form->cb2, "Фиолетовый"}, {form->cb3, "Красный"}, {form->cb4, "Золотистый"}};
     const char *results[] = {"Не выбран цвет второй полосы", "Не выбран цвет третьей полосы",
                              "Не выбран цвет четвёртой полосы", "4,7 кОм ±5%"};
     for (int i = 0; i < 4; ++i) {

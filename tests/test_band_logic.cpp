@@ -19,7 +19,10 @@ struct NameBytes {
     int bytes;
 };
 
-void PrintTo(const NameBytes &c, std::ostream *os) { *os << c.utf8; }
+void PrintTo(const NameBytes &c, std::ostream *os)
+{
+    *os << c.utf8;
+}
 
 class ColourName : public ::testing::TestWithParam<NameBytes> {};
 
@@ -32,11 +35,13 @@ TEST_P(ColourName, HasItsWindows1251Bytes)
     EXPECT_EQ(FromCp1251(bytes), MultiplierColors[n.index - 1].toString());
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ColourName, ::testing::Values(
-    NameBytes{1, "Серебристый", 11}, NameBytes{2, "Золотистый", 10}, NameBytes{3, "Чёрный", 6},
-    NameBytes{4, "Коричневый", 10}, NameBytes{5, "Красный", 7}, NameBytes{6, "Оранжевый", 9},
-    NameBytes{7, "Жёлтый", 6}, NameBytes{8, "Зелёный", 7}, NameBytes{9, "Голубой", 7},
-    NameBytes{10, "Фиолетовый", 10}, NameBytes{11, "Серый", 5}, NameBytes{12, "Белый", 5}));
+INSTANTIATE_TEST_SUITE_P(All, ColourName,
+                         ::testing::Values(NameBytes{1, "Серебристый", 11}, NameBytes{2, "Золотистый", 10},
+                                           NameBytes{3, "Чёрный", 6}, NameBytes{4, "Коричневый", 10},
+                                           NameBytes{5, "Красный", 7}, NameBytes{6, "Оранжевый", 9},
+                                           NameBytes{7, "Жёлтый", 6}, NameBytes{8, "Зелёный", 7},
+                                           NameBytes{9, "Голубой", 7}, NameBytes{10, "Фиолетовый", 10},
+                                           NameBytes{11, "Серый", 5}, NameBytes{12, "Белый", 5}));
 
 TEST(ColourName, YoIsByteB8)
 {
@@ -67,17 +72,17 @@ TEST(ColourLists, AreTheListsTheSelectorsOffer)
         return out;
     };
     using Names = std::vector<std::string>;
-    EXPECT_EQ(names(FirstDigitColors), (Names{"Коричневый", "Красный", "Оранжевый", "Жёлтый", "Зелёный",
-                                              "Голубой", "Фиолетовый", "Серый", "Белый"}));
-    EXPECT_EQ(names(DigitColors), (Names{"Чёрный", "Коричневый", "Красный", "Оранжевый", "Жёлтый", "Зелёный",
-                                         "Голубой", "Фиолетовый", "Серый", "Белый"}));
-    EXPECT_EQ(names(MultiplierColors), (Names{"Серебристый", "Золотистый", "Чёрный", "Коричневый", "Красный",
-                                              "Оранжевый", "Жёлтый", "Зелёный", "Голубой", "Фиолетовый",
-                                              "Серый", "Белый"}));
-    EXPECT_EQ(names(ToleranceColors), (Names{"Серебристый", "Золотистый", "Коричневый", "Красный", "Зелёный",
-                                             "Голубой", "Фиолетовый", "Серый"}));
-    EXPECT_EQ(names(TempCoefColors), (Names{"Коричневый", "Красный", "Оранжевый", "Жёлтый", "Голубой",
-                                            "Фиолетовый", "Белый"}));
+    EXPECT_EQ(names(FirstDigitColors), (Names{"Коричневый", "Красный", "Оранжевый", "Жёлтый", "Зелёный", "Голубой",
+                                              "Фиолетовый", "Серый", "Белый"}));
+    EXPECT_EQ(names(DigitColors), (Names{"Чёрный", "Коричневый", "Красный", "Оранжевый", "Жёлтый", "Зелёный", "Голубой",
+                                         "Фиолетовый", "Серый", "Белый"}));
+    EXPECT_EQ(names(MultiplierColors),
+              (Names{"Серебристый", "Золотистый", "Чёрный", "Коричневый", "Красный", "Оранжевый", "Жёлтый", "Зелёный",
+                     "Голубой", "Фиолетовый", "Серый", "Белый"}));
+    EXPECT_EQ(names(ToleranceColors), (Names{"Серебристый", "Золотистый", "Коричневый", "Красный", "Зелёный", "Голубой",
+                                             "Фиолетовый", "Серый"}));
+    EXPECT_EQ(names(TempCoefColors),
+              (Names{"Коричневый", "Красный", "Оранжевый", "Жёлтый", "Голубой", "Фиолетовый", "Белый"}));
     // Positions of each mode: the lists by role, and nothing past the last.
     const auto &four = ModeColumn(BandMode::Four).PositionLists;
     const auto &six = ModeColumn(BandMode::Six).PositionLists;
@@ -105,7 +110,10 @@ struct ModeName {
     int positions;
 };
 
-void PrintTo(const ModeName &c, std::ostream *os) { *os << c.id; }
+void PrintTo(const ModeName &c, std::ostream *os)
+{
+    *os << c.id;
+}
 
 class ModeAgainstLibrary : public ::testing::TestWithParam<ModeName> {};
 
@@ -158,10 +166,10 @@ TEST_P(ModeAgainstLibrary, FlagsSayHowManyPositionsAreInUse)
     EXPECT_EQ(Answer(column, names), std::string("Не выбран цвет ") + Ordinals[used - 1] + " полосы");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ModeAgainstLibrary, ::testing::Values(
-    ModeName{"four", BandMode::Four, 4}, ModeName{"five", BandMode::Five, 5},
-    ModeName{"six", BandMode::Six, 6}),
-    [](const auto &info) { return std::string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(Modes, ModeAgainstLibrary,
+                         ::testing::Values(ModeName{"four", BandMode::Four, 4}, ModeName{"five", BandMode::Five, 5},
+                                           ModeName{"six", BandMode::Six, 6}),
+                         [](const auto &info) { return std::string(info.param.id); });
 
 struct Lookup {
     const char *id;
@@ -169,7 +177,10 @@ struct Lookup {
     int index;
 };
 
-void PrintTo(const Lookup &c, std::ostream *os) { *os << c.id; }
+void PrintTo(const Lookup &c, std::ostream *os)
+{
+    *os << c.id;
+}
 
 class FindColorIndexTest : public ::testing::TestWithParam<Lookup> {};
 
@@ -180,18 +191,17 @@ TEST_P(FindColorIndexTest, SetsColorIndex)
     EXPECT_EQ(ColorIndex, GetParam().index);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, FindColorIndexTest, ::testing::Values(
-    Lookup{"black", Cp("Чёрный").toStdString(), 3},
-    Lookup{"black_with_e", Cp("Черный").toStdString(), 0},
-    Lookup{"red", Cp("Красный").toStdString(), 5},
-    Lookup{"red_small_letter", Cp("красный").toStdString(), 0},
-    Lookup{"silver_first", Cp("Серебристый").toStdString(), 1},
-    Lookup{"white_last", Cp("Белый").toStdString(), 12},
-    Lookup{"empty", "", 0},
-    Lookup{"trailing_space", Cp("Серый ").toStdString(), 0},
-    Lookup{"prefix_only", Cp("Серебр").toStdString(), 0},
-    Lookup{"utf8_not_cp1251", "Красный", 0},
-    Lookup{"whole_buffer", std::string(255, '\xE0'), 0}),
-    [](const auto &info) { return std::string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(Names, FindColorIndexTest,
+                         ::testing::Values(Lookup{"black", Cp("Чёрный").toStdString(), 3},
+                                           Lookup{"black_with_e", Cp("Черный").toStdString(), 0},
+                                           Lookup{"red", Cp("Красный").toStdString(), 5},
+                                           Lookup{"red_small_letter", Cp("красный").toStdString(), 0},
+                                           Lookup{"silver_first", Cp("Серебристый").toStdString(), 1},
+                                           Lookup{"white_last", Cp("Белый").toStdString(), 12}, Lookup{"empty", "", 0},
+                                           Lookup{"trailing_space", Cp("Серый ").toStdString(), 0},
+                                           Lookup{"prefix_only", Cp("Серебр").toStdString(), 0},
+                                           Lookup{"utf8_not_cp1251", "Красный", 0},
+                                           Lookup{"whole_buffer", std::string(255, '\xE0'), 0}),
+                         [](const auto &info) { return std::string(info.param.id); });
 
 } // namespace

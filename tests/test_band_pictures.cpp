@@ -50,8 +50,18 @@ QByteArray Patched(QByteArray bytes, int at, QByteArray with)
     return bytes;
 }
 
-QByteArray Le16(quint16 v) { QByteArray b(2, '\0'); qToLittleEndian(v, b.data()); return b; }
-QByteArray Le32(quint32 v) { QByteArray b(4, '\0'); qToLittleEndian(v, b.data()); return b; }
+QByteArray Le16(quint16 v)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+QByteArray Le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
 
 // A 40-byte-header 24-bit bitmap announcing `side` x `side` pixels, with
 // only a hundred bytes of them.
@@ -117,7 +127,10 @@ struct FileCase {
     QSize size;
 };
 
-void PrintTo(const FileCase &c, std::ostream *os) { *os << c.id; }
+void PrintTo(const FileCase &c, std::ostream *os)
+{
+    *os << c.id;
+}
 
 class PictureFile : public ::testing::TestWithParam<FileCase> {};
 
@@ -142,39 +155,37 @@ TEST_P(PictureFile, EndsInAPictureOrOneMessage)
         EXPECT_EQ(message, QString());
         EXPECT_TRUE(image.isNull());
         break;
-    case Outcome::StreamRead:
-        EXPECT_EQ(message, QStringLiteral("Stream read error"));
-        break;
-    case Outcome::NotValid:
-        EXPECT_EQ(message, QStringLiteral("Bitmap image is not valid"));
-        break;
+    case Outcome::StreamRead: EXPECT_EQ(message, QStringLiteral("Stream read error")); break;
+    case Outcome::NotValid: EXPECT_EQ(message, QStringLiteral("Bitmap image is not valid")); break;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PictureFile, ::testing::Values(
-    FileCase{"valid_24_bit", Bmp24, Outcome::Picture, QSize(16, 62)},
-    FileCase{"valid_8_bit_palette", Bmp8Palette, Outcome::Picture, QSize(7, 5)},
-    FileCase{"zero_bytes", [] { return QByteArray(); }, Outcome::Empty, {}},
-    FileCase{"one_byte", [] { return QByteArray("B"); }, Outcome::StreamRead, {}},
-    FileCase{"thirteen_bytes_not_bm", [] { return QByteArray(13, 'x'); }, Outcome::StreamRead, {}},
-    FileCase{"file_header_only", [] { return Bmp24().left(14); }, Outcome::StreamRead, {}},
-    FileCase{"info_header_cut", [] { return Bmp24().left(40); }, Outcome::StreamRead, {}},
-    FileCase{"pixels_cut_short", [] { return Bmp24().chopped(10); }, Outcome::StreamRead, {}},
-    FileCase{"palette_cut_short", [] { return Bmp8Palette().left(60); }, Outcome::StreamRead, {}},
-    FileCase{"large_image_small_file", [] { return SquareAnnounced(200); }, Outcome::StreamRead, {}},
-    FileCase{"rle_at_the_size_cap", [] { return RleSquare(256); }, Outcome::Picture, QSize(256, 256)},
-    FileCase{"rle_past_the_size_cap", [] { return RleSquare(257); }, Outcome::NotValid, {}},
-    FileCase{"past_the_size_cap", [] { return SquareAnnounced(257); }, Outcome::NotValid, {}},
-    FileCase{"wider_than_any_band_picture", [] { return SquareAnnounced(60000); }, Outcome::NotValid, {}},
-    FileCase{"rle_bomb", RleBomb, Outcome::NotValid, {}},
-    FileCase{"wrong_magic", [] { return Patched(Bmp24(), 0, "MB"); }, Outcome::NotValid, {}},
-    FileCase{"text_file", [] { return QByteArray("this is not a picture at all"); }, Outcome::NotValid, {}},
-    FileCase{"two_planes", [] { return Patched(Bmp24(), 26, Le16(2)); }, Outcome::NotValid, {}},
-    FileCase{"zero_planes", [] { return Patched(Bmp24(), 26, Le16(0)); }, Outcome::NotValid, {}},
-    FileCase{"odd_bit_count", [] { return Patched(Bmp24(), 28, Le16(7)); }, Outcome::NotValid, {}},
-    FileCase{"zero_width", [] { return Patched(Bmp24(), 18, Le32(0)); }, Outcome::NotValid, {}},
-    FileCase{"unknown_header_size", [] { return Patched(Bmp24(), 14, Le32(33)); }, Outcome::NotValid, {}},
-    FileCase{"jpeg_compression", [] { return Patched(Bmp24(), 30, Le32(4)); }, Outcome::NotValid, {}}),
+INSTANTIATE_TEST_SUITE_P(
+    Files, PictureFile,
+    ::testing::Values(
+        FileCase{"valid_24_bit", Bmp24, Outcome::Picture, QSize(16, 62)},
+        FileCase{"valid_8_bit_palette", Bmp8Palette, Outcome::Picture, QSize(7, 5)},
+        FileCase{"zero_bytes", [] { return QByteArray(); }, Outcome::Empty, {}},
+        FileCase{"one_byte", [] { return QByteArray("B"); }, Outcome::StreamRead, {}},
+        FileCase{"thirteen_bytes_not_bm", [] { return QByteArray(13, 'x'); }, Outcome::StreamRead, {}},
+        FileCase{"file_header_only", [] { return Bmp24().left(14); }, Outcome::StreamRead, {}},
+        FileCase{"info_header_cut", [] { return Bmp24().left(40); }, Outcome::StreamRead, {}},
+        FileCase{"pixels_cut_short", [] { return Bmp24().chopped(10); }, Outcome::StreamRead, {}},
+        FileCase{"palette_cut_short", [] { return Bmp8Palette().left(60); }, Outcome::StreamRead, {}},
+        FileCase{"large_image_small_file", [] { return SquareAnnounced(200); }, Outcome::StreamRead, {}},
+        FileCase{"rle_at_the_size_cap", [] { return RleSquare(256); }, Outcome::Picture, QSize(256, 256)},
+        FileCase{"rle_past_the_size_cap", [] { return RleSquare(257); }, Outcome::NotValid, {}},
+        FileCase{"past_the_size_cap", [] { return SquareAnnounced(257); }, Outcome::NotValid, {}},
+        FileCase{"wider_than_any_band_picture", [] { return SquareAnnounced(60000); }, Outcome::NotValid, {}},
+        FileCase{"rle_bomb", RleBomb, Outcome::NotValid, {}},
+        FileCase{"wrong_magic", [] { return Patched(Bmp24(), 0, "MB"); }, Outcome::NotValid, {}},
+        FileCase{"text_file", [] { return QByteArray("this is not a picture at all"); }, Outcome::NotValid, {}},
+        FileCase{"two_planes", [] { return Patched(Bmp24(), 26, Le16(2)); }, Outcome::NotValid, {}},
+        FileCase{"zero_planes", [] { return Patched(Bmp24(), 26, Le16(0)); }, Outcome::NotValid, {}},
+        FileCase{"odd_bit_count", [] { return Patched(Bmp24(), 28, Le16(7)); }, Outcome::NotValid, {}},
+        FileCase{"zero_width", [] { return Patched(Bmp24(), 18, Le32(0)); }, Outcome::NotValid, {}},
+        FileCase{"unknown_header_size", [] { return Patched(Bmp24(), 14, Le32(33)); }, Outcome::NotValid, {}},
+        FileCase{"jpeg_compression", [] { return Patched(Bmp24(), 30, Le32(4)); }, Outcome::NotValid, {}}),
     [](const auto &info) { return std::string(info.param.id); });
 
 TEST(PictureFile, MissingFileNamesItsFullPathAndTheReason)
@@ -184,8 +195,9 @@ TEST(PictureFile, MissingFileNamesItsFullPathAndTheReason)
         ReadBitmapFile(QStringLiteral("color lines/b_black.bmp"));
         FAIL() << "no error";
     } catch (const KaltrinError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Cannot open file \"%1/color lines/b_black.bmp\". No such file or directory")
-                                   .arg(QDir(folder.path()).canonicalPath()));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Cannot open file \"%1/color lines/b_black.bmp\". No such file or directory")
+                      .arg(QDir(folder.path()).canonicalPath()));
     }
 }
 
@@ -196,7 +208,10 @@ struct HostileFile {
     const char *message; // "<path>" stands for the file's full path
 };
 
-void PrintTo(const HostileFile &c, std::ostream *os) { *os << c.id; }
+void PrintTo(const HostileFile &c, std::ostream *os)
+{
+    *os << c.id;
+}
 
 void SparseWithHeader(const QByteArray &path, const QByteArray &header)
 {
@@ -227,27 +242,28 @@ TEST_P(HostilePictureFile, IsRefusedAtOnceWithOneMessage)
     EXPECT_EQ(message, QString::fromUtf8(c.message).replace(QStringLiteral("<path>"), path));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, HostilePictureFile, ::testing::Values(
-    HostileFile{"folder", [](const QByteArray &p) { ASSERT_EQ(::mkdir(p, 0755), 0); },
-                "Cannot open file \"<path>\". Is a directory"},
-    HostileFile{"fifo_without_writer", [](const QByteArray &p) { ASSERT_EQ(::mkfifo(p, 0644), 0); },
-                "Cannot open file \"<path>\". Invalid argument"},
-    HostileFile{"link_to_dev_zero", [](const QByteArray &p) { ASSERT_EQ(::symlink("/dev/zero", p), 0); },
-                "Cannot open file \"<path>\". Invalid argument"},
-    HostileFile{"link_to_dev_urandom", [](const QByteArray &p) { ASSERT_EQ(::symlink("/dev/urandom", p), 0); },
-                "Cannot open file \"<path>\". Invalid argument"},
-    HostileFile{"link_loop", [](const QByteArray &p) { ASSERT_EQ(::symlink(p, p), 0); },
-                "Cannot open file \"<path>\". Too many levels of symbolic links"},
-    HostileFile{"unreadable", [](const QByteArray &p) {
-                    ASSERT_EQ(::close(::open(p, O_WRONLY | O_CREAT, 0)), 0); },
-                "Cannot open file \"<path>\". Permission denied"},
-    HostileFile{"three_gigabytes_of_zeros", [](const QByteArray &p) { SparseWithHeader(p, {}); },
-                "Bitmap image is not valid"},
-    HostileFile{"three_gigabytes_behind_a_huge_header",
-                [](const QByteArray &p) { SparseWithHeader(p, SquareAnnounced(30000).left(54)); },
-                "Bitmap image is not valid"},
-    HostileFile{"three_gigabytes_behind_a_band_picture",
-                [](const QByteArray &p) { SparseWithHeader(p, Bmp24()); }, ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HostilePictureFile,
+    ::testing::Values(
+        HostileFile{"folder", [](const QByteArray &p) { ASSERT_EQ(::mkdir(p, 0755), 0); },
+                    "Cannot open file \"<path>\". Is a directory"},
+        HostileFile{"fifo_without_writer", [](const QByteArray &p) { ASSERT_EQ(::mkfifo(p, 0644), 0); },
+                    "Cannot open file \"<path>\". Invalid argument"},
+        HostileFile{"link_to_dev_zero", [](const QByteArray &p) { ASSERT_EQ(::symlink("/dev/zero", p), 0); },
+                    "Cannot open file \"<path>\". Invalid argument"},
+        HostileFile{"link_to_dev_urandom", [](const QByteArray &p) { ASSERT_EQ(::symlink("/dev/urandom", p), 0); },
+                    "Cannot open file \"<path>\". Invalid argument"},
+        HostileFile{"link_loop", [](const QByteArray &p) { ASSERT_EQ(::symlink(p, p), 0); },
+                    "Cannot open file \"<path>\". Too many levels of symbolic links"},
+        HostileFile{"unreadable", [](const QByteArray &p) { ASSERT_EQ(::close(::open(p, O_WRONLY | O_CREAT, 0)), 0); },
+                    "Cannot open file \"<path>\". Permission denied"},
+        HostileFile{"three_gigabytes_of_zeros", [](const QByteArray &p) { SparseWithHeader(p, {}); },
+                    "Bitmap image is not valid"},
+        HostileFile{"three_gigabytes_behind_a_huge_header",
+                    [](const QByteArray &p) { SparseWithHeader(p, SquareAnnounced(30000).left(54)); },
+                    "Bitmap image is not valid"},
+        HostileFile{"three_gigabytes_behind_a_band_picture", [](const QByteArray &p) { SparseWithHeader(p, Bmp24()); },
+                    ""}),
     [](const auto &info) { return std::string(info.param.id); });
 
 // Which pictures are loaded after LoadColorBitmaps, and the message it threw.
@@ -322,24 +338,24 @@ TEST(LoadColorBitmaps, EmptyFileLeavesOnlyItsPictureEmpty)
 // What the paint of each committed picture must look like: a hue range for
 // the colours, a brightness range for the greys.
 struct Paint {
-    int hueFrom, hueTo;   // degrees; -1 for an achromatic paint
+    int hueFrom, hueTo; // degrees; -1 for an achromatic paint
     int valueFrom, valueTo;
 };
 
 const std::array<Paint, 13> Paints = {{
     {},
-    {-1, -1, 150, 230},  // silver
-    {35, 55, 140, 255},  // gold
-    {-1, -1, 0, 60},     // black
-    {10, 40, 60, 150},   // brown
-    {-15, 15, 150, 255}, // red
-    {20, 40, 200, 255},  // orange
-    {45, 65, 200, 255},  // yellow
-    {90, 160, 90, 255},  // green
+    {-1, -1, 150, 230},   // silver
+    {35, 55, 140, 255},   // gold
+    {-1, -1, 0, 60},      // black
+    {10, 40, 60, 150},    // brown
+    {-15, 15, 150, 255},  // red
+    {20, 40, 200, 255},   // orange
+    {45, 65, 200, 255},   // yellow
+    {90, 160, 90, 255},   // green
     {200, 250, 150, 255}, // blue
     {260, 300, 120, 255}, // violet
-    {-1, -1, 90, 160},   // grey
-    {-1, -1, 220, 255},  // white
+    {-1, -1, 90, 160},    // grey
+    {-1, -1, 220, 255},   // white
 }};
 
 // The committed pictures: uncompressed 24-bit, 16x62, each painted in the
@@ -361,7 +377,9 @@ TEST(CommittedPictures, AreTheBandsTheProgramExpects)
         for (int y = 0; y < 46; ++y)
             for (int x = 0; x < 16; ++x) {
                 const QColor c = image.pixelColor(x, y);
-                r += c.red(); g += c.green(); b += c.blue();
+                r += c.red();
+                g += c.green();
+                b += c.blue();
             }
         const double n = 46 * 16;
         const QColor mean(int(r / n), int(g / n), int(b / n));

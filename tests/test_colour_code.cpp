@@ -75,8 +75,7 @@ TEST(Texts, TheRangeIsExactForTheLargestValuesAndTolerances)
     const Reading largest{999'999'999'999'999'999, 500, 0};
     EXPECT_EQ(ValueText(largest.hundredths), "9999999,99999999999 ГОм");
     EXPECT_EQ(RangeText(largest), "9499999,9999999999905 … 10499999,9999999999895 ГОм");
-    EXPECT_EQ(RangeText(Reading{UINT64_MAX, 2'000'000'000, 0}),
-              "0 … 36893672614859,84032551615 ГОм");
+    EXPECT_EQ(RangeText(Reading{UINT64_MAX, 2'000'000'000, 0}), "0 … 36893672614859,84032551615 ГОм");
     EXPECT_EQ(RangeText(Reading{100, 20000, 0}), "0 … 3 Ом");
     EXPECT_EQ(ToleranceText(-500), "±5%");
 }

@@ -66,7 +66,10 @@ struct Typing {
     int changes;
 };
 
-void PrintTo(const Typing &t, std::ostream *os) { *os << t.id; }
+void PrintTo(const Typing &t, std::ostream *os)
+{
+    *os << t.id;
+}
 
 class SelectorTyping : public SelectorTest, public ::testing::WithParamInterface<Typing> {};
 
@@ -82,16 +85,16 @@ TEST_P(SelectorTyping, CompletesFromTheList)
     EXPECT_EQ(selector->count(), int(FirstDigitColors.size())) << "typing never adds an entry";
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, SelectorTyping, ::testing::Values(
-    Typing{"capital_K", "К", "Коричневый", "оричневый", "Коричневый", 1},
-    Typing{"small_k", "к", "коричневый", "оричневый", "Коричневый", 1},
-    Typing{"second_letter_moves_on", "Кр", "Красный", "асный", "Красный", 2},
-    Typing{"next_letter_same_entry", "Ко", "Коричневый", "ричневый", "Коричневый", 1},
-    Typing{"whole_name", "Серый", "Серый", "", "Серый", 1},
-    Typing{"yo_is_not_ye", "Же", "Же", "", "", 2},
-    Typing{"no_entry_begins_so", "Ч", "Ч", "", "", 1},
-    Typing{"match_then_no_match", "Кф", "Кф", "", "", 2},
-    Typing{"latin_letter", "x", "x", "", "", 1}),
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SelectorTyping,
+    ::testing::Values(Typing{"capital_K", "К", "Коричневый", "оричневый", "Коричневый", 1},
+                      Typing{"small_k", "к", "коричневый", "оричневый", "Коричневый", 1},
+                      Typing{"second_letter_moves_on", "Кр", "Красный", "асный", "Красный", 2},
+                      Typing{"next_letter_same_entry", "Ко", "Коричневый", "ричневый", "Коричневый", 1},
+                      Typing{"whole_name", "Серый", "Серый", "", "Серый", 1},
+                      Typing{"yo_is_not_ye", "Же", "Же", "", "", 2}, Typing{"no_entry_begins_so", "Ч", "Ч", "", "", 1},
+                      Typing{"match_then_no_match", "Кф", "Кф", "", "", 2},
+                      Typing{"latin_letter", "x", "x", "", "", 1}),
     [](const auto &info) { return std::string(info.param.id); });
 
 TEST_F(SelectorTest, TypingAfterAnUnhighlightedPromptMatchesNothing)
@@ -185,9 +188,9 @@ TEST_F(SelectorTest, KeysInTheOpenListPickAtOnce)
     QTest::keyClick(selector, Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView *list = selector->view();
     ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
-    const std::pair<Qt::Key, const char *> steps[] = {
-        {Qt::Key_Down, "Коричневый"}, {Qt::Key_Down, "Красный"}, {Qt::Key_End, "Белый"},
-        {Qt::Key_PageUp, "Красный"}, {Qt::Key_PageDown, "Белый"}, {Qt::Key_Home, "Коричневый"}};
+    const std::pair<Qt::Key, const char *> steps[] = {{Qt::Key_Down, "Коричневый"}, {Qt::Key_Down, "Красный"},
+                                                      {Qt::Key_End, "Белый"},       {Qt::Key_PageUp, "Красный"},
+                                                      {Qt::Key_PageDown, "Белый"},  {Qt::Key_Home, "Коричневый"}};
     int changes = 0;
     for (const auto &[key, entry] : steps) {
         QTest::keyClick(list, key);

@@ -41,15 +41,24 @@ struct SeriesCase {
 TEST(Series, SmallestSeriesOfKnownValues)
 {
     const SeriesCase cases[] = {
-        {"4k7", Series::E3, {}},          {"1", Series::E3, {}},
-        {"0.1", Series::E3, {}},          {"10M", Series::E3, {}},
-        {"3k3", Series::E6, {Series::E3}}, {"2.7k", Series::E12, {Series::E6}},
-        {"27", Series::E12, {}},          {"9.1k", Series::E24, {Series::E12}},
-        {"51", Series::E24, {Series::E12}}, {"1.05k", Series::E48, {Series::E24}},
-        {"4.75k", Series::E96, {Series::E48}}, {"1.02k", Series::E96, {Series::E48}},
-        {"920", Series::E192, {Series::E96}}, {"101", Series::E192, {Series::E96}},
-        {"919", std::nullopt, {Series::E192}}, {"4701", std::nullopt, {}},
-        {"2.8", Series::E96, {Series::E48}}, {"25", std::nullopt, {Series::E24}},
+        {"4k7", Series::E3, {}},
+        {"1", Series::E3, {}},
+        {"0.1", Series::E3, {}},
+        {"10M", Series::E3, {}},
+        {"3k3", Series::E6, {Series::E3}},
+        {"2.7k", Series::E12, {Series::E6}},
+        {"27", Series::E12, {}},
+        {"9.1k", Series::E24, {Series::E12}},
+        {"51", Series::E24, {Series::E12}},
+        {"1.05k", Series::E48, {Series::E24}},
+        {"4.75k", Series::E96, {Series::E48}},
+        {"1.02k", Series::E96, {Series::E48}},
+        {"920", Series::E192, {Series::E96}},
+        {"101", Series::E192, {Series::E96}},
+        {"919", std::nullopt, {Series::E192}},
+        {"4701", std::nullopt, {}},
+        {"2.8", Series::E96, {Series::E48}},
+        {"25", std::nullopt, {Series::E24}},
     };
     for (const SeriesCase &c : cases) {
         const auto value = ParseValue(c.value);

@@ -26,10 +26,9 @@ bool WritesNothing = false; // the library leaves the result buffer as it found 
 } // namespace
 
 // Stands in for the library in this test program.
-extern "C" void GetResistNominal(const BandName *b1, const BandName *b2, const BandName *b3,
-                                 const BandName *b4, const BandName *b5, const BandName *b6,
-                                 uint32_t four, uint32_t five, uint32_t six, BandName *result,
-                                 int32_t capacity)
+extern "C" void GetResistNominal(const BandName *b1, const BandName *b2, const BandName *b3, const BandName *b4,
+                                 const BandName *b5, const BandName *b6, uint32_t four, uint32_t five, uint32_t six,
+                                 BandName *result, int32_t capacity)
 {
     Call call{{b1, b2, b3, b4, b5, b6}, {}, {four, five, six}, result, result->length, capacity};
     for (std::size_t i = 0; i < 6; ++i)
@@ -79,7 +78,10 @@ struct ModeFlags {
     bool four, five, six;
 };
 
-void PrintTo(const ModeFlags &m, std::ostream *os) { *os << m.id; }
+void PrintTo(const ModeFlags &m, std::ostream *os)
+{
+    *os << m.id;
+}
 
 class EvaluateInMode : public EvaluateTest, public ::testing::WithParamInterface<ModeFlags> {};
 
@@ -94,17 +96,17 @@ TEST_P(EvaluateInMode, PassesTheModeAsItsFlag)
     EXPECT_EQ(Calls[0].flags, (std::array<uint32_t, 3>{m.four, m.five, m.six}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, EvaluateInMode, ::testing::Values(
-    ModeFlags{"four", true, false, false}, ModeFlags{"five", false, true, false},
-    ModeFlags{"six", false, false, true}),
-    [](const auto &info) { return std::string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(Modes, EvaluateInMode,
+                         ::testing::Values(ModeFlags{"four", true, false, false}, ModeFlags{"five", false, true, false},
+                                           ModeFlags{"six", false, false, true}),
+                         [](const auto &info) { return std::string(info.param.id); });
 
 TEST_F(EvaluateTest, TheSameInputGivesTheSameCall)
 {
     FourBands = false;
     SixBands = true;
-    const BandTexts texts = {Cp("Жёлтый"), Cp("Фиолетовый"), Cp("Чёрный"), Cp("Коричневый"),
-                             Cp("Коричневый"), Cp("Красный")};
+    const BandTexts texts = {Cp("Жёлтый"),     Cp("Фиолетовый"), Cp("Чёрный"),
+                             Cp("Коричневый"), Cp("Коричневый"), Cp("Красный")};
     Evaluate(BandNames, texts);
     Evaluate(BandNames, texts);
     ASSERT_EQ(Calls.size(), 2u);

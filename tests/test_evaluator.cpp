@@ -34,11 +34,14 @@ std::string Evaluated(Mode mode, const std::array<const char *, 6> &bands)
     std::array<std::string, 6> names;
     for (std::size_t i = 0; i < names.size(); ++i)
         names[i] = bands[i] ? Cp(bands[i]).toStdString() : std::string();
-    return Utf8(AskLibrary(names, mode == Four || mode == FourAndFive, mode == Five || mode == FourAndFive,
-                           mode == Six));
+    return Utf8(
+        AskLibrary(names, mode == Four || mode == FourAndFive, mode == Five || mode == FourAndFive, mode == Six));
 }
 
-void PrintTo(const Case &c, std::ostream *os) { *os << c.id; }
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.id;
+}
 
 class NominalText : public ::testing::TestWithParam<Case> {};
 
@@ -71,10 +74,22 @@ const Case Values[] = {
     {"five_10_2k", Five, {"Коричневый", "Чёрный", "Красный", "Красный", "Красный"}, "10,2 кОм ±2%"},
     {"five_4_99M", Five, {"Жёлтый", "Белый", "Белый", "Жёлтый", "Коричневый"}, "4,99 МОм ±1%"},
     {"five_1_01G", Five, {"Коричневый", "Чёрный", "Коричневый", "Фиолетовый", "Коричневый"}, "1,01 ГОм ±1%"},
-    {"six_4k7_100ppm", Six, {"Жёлтый", "Фиолетовый", "Чёрный", "Коричневый", "Коричневый", "Коричневый"}, "4,7 кОм ±1%, ТКС ±100 ppm/°C"},
-    {"six_white_1ppm", Six, {"Красный", "Красный", "Чёрный", "Чёрный", "Красный", "Белый"}, "220 Ом ±2%, ТКС ±1 ppm/°C"},
-    {"six_blue_10ppm", Six, {"Коричневый", "Чёрный", "Чёрный", "Оранжевый", "Фиолетовый", "Голубой"}, "100 кОм ±0,1%, ТКС ±10 ppm/°C"},
-    {"four_ignores_unused", Four, {"Коричневый", "Чёрный", "Коричневый", "Коричневый", "мусор", "Зелёный"}, "100 Ом ±1%"},
+    {"six_4k7_100ppm",
+     Six,
+     {"Жёлтый", "Фиолетовый", "Чёрный", "Коричневый", "Коричневый", "Коричневый"},
+     "4,7 кОм ±1%, ТКС ±100 ppm/°C"},
+    {"six_white_1ppm",
+     Six,
+     {"Красный", "Красный", "Чёрный", "Чёрный", "Красный", "Белый"},
+     "220 Ом ±2%, ТКС ±1 ppm/°C"},
+    {"six_blue_10ppm",
+     Six,
+     {"Коричневый", "Чёрный", "Чёрный", "Оранжевый", "Фиолетовый", "Голубой"},
+     "100 кОм ±0,1%, ТКС ±10 ppm/°C"},
+    {"four_ignores_unused",
+     Four,
+     {"Коричневый", "Чёрный", "Коричневый", "Коричневый", "мусор", "Зелёный"},
+     "100 Ом ±1%"},
 };
 INSTANTIATE_TEST_SUITE_P(Values, NominalText, ::testing::ValuesIn(Values),
                          [](const auto &info) { return std::string(info.param.id); });
@@ -89,11 +104,23 @@ const Case Messages[] = {
     {"orange_tolerance", Four, {"Красный", "Красный", "Красный", "Оранжевый"}, "Недопустимый цвет четвёртой полосы"},
     {"small_letter", Four, {"красный", "Красный", "Красный", "Золотистый"}, "Недопустимый цвет первой полосы"},
     {"first_fault_wins", Four, {"Чёрный", "", "", ""}, "Недопустимый цвет первой полосы"},
-    {"five_silver_third_digit", Five, {"Красный", "Красный", "Серебристый", "Красный", "Золотистый"}, "Недопустимый цвет третьей полосы"},
-    {"five_white_tolerance", Five, {"Красный", "Красный", "Красный", "Красный", "Белый"}, "Недопустимый цвет пятой полосы"},
+    {"five_silver_third_digit",
+     Five,
+     {"Красный", "Красный", "Серебристый", "Красный", "Золотистый"},
+     "Недопустимый цвет третьей полосы"},
+    {"five_white_tolerance",
+     Five,
+     {"Красный", "Красный", "Красный", "Красный", "Белый"},
+     "Недопустимый цвет пятой полосы"},
     {"five_fifth_empty", Five, {"Красный", "Красный", "Красный", "Красный"}, "Не выбран цвет пятой полосы"},
-    {"six_sixth_empty", Six, {"Красный", "Красный", "Красный", "Красный", "Золотистый"}, "Не выбран цвет шестой полосы"},
-    {"six_green_coefficient", Six, {"Красный", "Красный", "Красный", "Красный", "Золотистый", "Зелёный"}, "Недопустимый цвет шестой полосы"},
+    {"six_sixth_empty",
+     Six,
+     {"Красный", "Красный", "Красный", "Красный", "Золотистый"},
+     "Не выбран цвет шестой полосы"},
+    {"six_green_coefficient",
+     Six,
+     {"Красный", "Красный", "Красный", "Красный", "Золотистый", "Зелёный"},
+     "Недопустимый цвет шестой полосы"},
     {"no_flag", None, {"Красный", "Красный", "Красный", "Золотистый"}, "Не выбрано количество полос"},
     {"two_flags", FourAndFive, {"Красный", "Красный", "Красный", "Золотистый"}, "Не выбрано количество полос"},
 };
@@ -116,7 +143,10 @@ struct FlagCase {
     const char *answer;
 };
 
-void PrintTo(const FlagCase &c, std::ostream *os) { *os << c.id; }
+void PrintTo(const FlagCase &c, std::ostream *os)
+{
+    *os << c.id;
+}
 
 class Flags : public ::testing::TestWithParam<FlagCase> {};
 
@@ -131,11 +161,12 @@ TEST_P(Flags, OnlyTheLowByteCounts)
     EXPECT_EQ(Utf8(AskLibrary(names, c.four, c.five, c.six)), c.answer);
 }
 
-INSTANTIATE_TEST_SUITE_P(UpperBytes, Flags, ::testing::Values(
-    FlagCase{"four", 0xABCDEF01u, 0xFFFFFF00u, 0x12345600u, "47 Ом ±1%"},
-    FlagCase{"five", 0xFFFFFF00u, 0x00000101u, 0x80000000u, "4,7 кОм ±1%"},
-    FlagCase{"six", 0x01010100u, 0xFFFFFF00u, 0xFFFFFF01u, "4,7 кОм ±1%, ТКС ±50 ppm/°C"},
-    FlagCase{"none", 0xFFFFFF00u, 0x01010100u, 0x00FF0000u, "Не выбрано количество полос"}),
+INSTANTIATE_TEST_SUITE_P(
+    UpperBytes, Flags,
+    ::testing::Values(FlagCase{"four", 0xABCDEF01u, 0xFFFFFF00u, 0x12345600u, "47 Ом ±1%"},
+                      FlagCase{"five", 0xFFFFFF00u, 0x00000101u, 0x80000000u, "4,7 кОм ±1%"},
+                      FlagCase{"six", 0x01010100u, 0xFFFFFF00u, 0xFFFFFF01u, "4,7 кОм ±1%, ТКС ±50 ppm/°C"},
+                      FlagCase{"none", 0xFFFFFF00u, 0x01010100u, 0x00FF0000u, "Не выбрано количество полос"}),
     [](const auto &info) { return std::string(info.param.id); });
 
 struct Guarded {
@@ -232,9 +263,8 @@ TEST(Robustness, RandomNamesAndFlagsGiveABoundedAnswer)
         Guarded g;
         std::memset(&g, 0xA5, sizeof g);
         const int32_t capacity = byte(random) - 20;
-        GetResistNominal(&names[0], &names[1], &names[2], &names[3], &names[4], &names[5],
-                         uint32_t(random()), uint32_t(random()), uint32_t(random()), &g.result,
-                         capacity);
+        GetResistNominal(&names[0], &names[1], &names[2], &names[3], &names[4], &names[5], uint32_t(random()),
+                         uint32_t(random()), uint32_t(random()), &g.result, capacity);
         ASSERT_LE(int(g.result.length), std::max(0, std::min(capacity, 255)));
         ASSERT_EQ(std::memcmp(&before, &names, sizeof names), 0) << "names must stay unchanged";
         for (unsigned char b : g.guard)
@@ -258,8 +288,8 @@ namespace {
 // colours over the bands of one mode, positions beyond it empty.
 QByteArray AnswersDigest(Mode mode, int bands)
 {
-    const char *colours[] = {"Серебристый", "Золотистый", "Чёрный", "Коричневый", "Красный", "Оранжевый",
-                             "Жёлтый", "Зелёный", "Голубой", "Фиолетовый", "Серый", "Белый"};
+    const char *colours[] = {"Серебристый", "Золотистый", "Чёрный",  "Коричневый", "Красный", "Оранжевый",
+                             "Жёлтый",      "Зелёный",    "Голубой", "Фиолетовый", "Серый",   "Белый"};
     std::array<BandName, 12> names{};
     for (std::size_t i = 0; i < names.size(); ++i)
         StoreBandName(names[i], Cp(colours[i]).toStdString());
@@ -271,8 +301,8 @@ QByteArray AnswersDigest(Mode mode, int bands)
         for (int i = 0; i < 6; ++i)
             band[std::size_t(i)] = i < bands ? &names[std::size_t(at[std::size_t(i)])] : &empty;
         BandName result{};
-        GetResistNominal(band[0], band[1], band[2], band[3], band[4], band[5], mode == Four,
-                         mode == Five, mode == Six, &result, 255);
+        GetResistNominal(band[0], band[1], band[2], band[3], band[4], band[5], mode == Four, mode == Five, mode == Six,
+                         &result, 255);
         hash.addData(QByteArrayView(reinterpret_cast<const char *>(&result), result.length + 1));
         int i = 0;
         while (i < bands && ++at[std::size_t(i)] == 12)
@@ -290,7 +320,10 @@ struct DigestCase {
     const char *digest;
 };
 
-void PrintTo(const DigestCase &c, std::ostream *os) { *os << c.id; }
+void PrintTo(const DigestCase &c, std::ostream *os)
+{
+    *os << c.id;
+}
 
 class EveryArrangement : public ::testing::TestWithParam<DigestCase> {};
 
@@ -301,10 +334,11 @@ TEST_P(EveryArrangement, GivesTheSameTextsAsAlways)
     EXPECT_EQ(AnswersDigest(GetParam().mode, GetParam().bands).toStdString(), GetParam().digest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, EveryArrangement, ::testing::Values(
-    DigestCase{"four", Four, 4, "674b9913914861aca990f2ce7bfff58dce52425c4f83f1f301568f9228c9d6c6"},
-    DigestCase{"five", Five, 5, "70a24e7d04baf57d96126c41c5d706da16cbae0c4401285e667e9b5752b6c476"},
-    DigestCase{"six", Six, 6, "dfcd918a00cab82e85f5266d00d07733f33ff3d300da8c2325c1239df48c27a2"}),
+INSTANTIATE_TEST_SUITE_P(
+    Modes, EveryArrangement,
+    ::testing::Values(DigestCase{"four", Four, 4, "674b9913914861aca990f2ce7bfff58dce52425c4f83f1f301568f9228c9d6c6"},
+                      DigestCase{"five", Five, 5, "70a24e7d04baf57d96126c41c5d706da16cbae0c4401285e667e9b5752b6c476"},
+                      DigestCase{"six", Six, 6, "dfcd918a00cab82e85f5266d00d07733f33ff3d300da8c2325c1239df48c27a2"}),
     [](const auto &info) { return std::string(info.param.id); });
 
 } // namespace

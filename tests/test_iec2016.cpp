@@ -31,9 +31,12 @@ TEST(Iec2016, HasTheStandardsMeanings)
     }
     for (int bands : {4, 5, 6}) {
         int read2016 = 0;
-        ForEveryArrangement(bands, 13, [&](const std::vector<int> &colours) { read2016 += Decode2016(colours) ? 1 : 0; });
+        ForEveryArrangement(bands, 13,
+                            [&](const std::vector<int> &colours) { read2016 += Decode2016(colours) ? 1 : 0; });
         // 9 first digits, 10 digits, 13 multipliers, 10 tolerances, 9 coefficients.
-        const int expected = bands == 4 ? 9 * 10 * 13 * 10 : bands == 5 ? 9 * 10 * 10 * 13 * 10 : 9 * 10 * 10 * 13 * 10 * 9;
+        const int expected = bands == 4   ? 9 * 10 * 13 * 10
+                             : bands == 5 ? 9 * 10 * 10 * 13 * 10
+                                          : 9 * 10 * 10 * 13 * 10 * 9;
         EXPECT_EQ(read2016, expected) << bands;
     }
     const auto example = Decode2016(std::vector<int>{6, 9, 2, 3, 3, 7});

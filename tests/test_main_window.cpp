@@ -63,16 +63,13 @@ TEST_F(MainWindowTest, HasItsLayout)
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
     const std::pair<QWidget *, QRect> places[] = {
-        {form->Panel1, {0, 0, 632, 57}},       {form->Panel2, {0, 57, 632, 88}},
-        {form->Panel3, {0, 145, 632, 120}},    {form->Panel4, {0, 265, 632, 72}},
-        {form->rb1, {8, 32, 73, 17}},          {form->rb2, {288, 32, 57, 17}},
-        {form->rb3, {560, 32, 65, 17}},        {form->cb1, {8, 56, 97, 21}},
-        {form->cb2, {112, 56, 97, 21}},        {form->cb3, {216, 56, 97, 21}},
-        {form->cb4, {320, 56, 97, 21}},        {form->cb5, {424, 56, 97, 21}},
-        {form->cb6, {528, 56, 97, 21}},        {form->Image1, {80, 8, 471, 103}},
-        {form->clLine1, {224, 27, 13, 62}},    {form->clLine2, {264, 35, 16, 46}},
-        {form->clLine3, {296, 35, 16, 46}},    {form->clLine4, {328, 35, 16, 46}},
-        {form->clline5, {360, 35, 16, 46}},    {form->clLine6, {400, 27, 13, 62}},
+        {form->Panel1, {0, 0, 632, 57}},    {form->Panel2, {0, 57, 632, 88}},   {form->Panel3, {0, 145, 632, 120}},
+        {form->Panel4, {0, 265, 632, 72}},  {form->rb1, {8, 32, 73, 17}},       {form->rb2, {288, 32, 57, 17}},
+        {form->rb3, {560, 32, 65, 17}},     {form->cb1, {8, 56, 97, 21}},       {form->cb2, {112, 56, 97, 21}},
+        {form->cb3, {216, 56, 97, 21}},     {form->cb4, {320, 56, 97, 21}},     {form->cb5, {424, 56, 97, 21}},
+        {form->cb6, {528, 56, 97, 21}},     {form->Image1, {80, 8, 471, 103}},  {form->clLine1, {224, 27, 13, 62}},
+        {form->clLine2, {264, 35, 16, 46}}, {form->clLine3, {296, 35, 16, 46}}, {form->clLine4, {328, 35, 16, 46}},
+        {form->clline5, {360, 35, 16, 46}}, {form->clLine6, {400, 27, 13, 62}},
     };
     for (const auto &[widget, rect] : places)
         EXPECT_EQ(widget->geometry(), rect) << widget->objectName().toStdString();
@@ -174,13 +171,16 @@ TEST_F(MainWindowTest, ClickingTheCheckedButtonChangesNothing)
 
 struct ModeCase {
     const char *id;
-    std::vector<QRadioButton *TForm1::*> clicks;
+    std::vector<QRadioButton * TForm1::*> clicks;
     bool fourBands, fiveBands, sixBands;
     std::span<const QStringView> cb3List, cb4List;
     bool cb5Enabled, cb6Enabled;
 };
 
-void PrintTo(const ModeCase &c, std::ostream *os) { *os << c.id; }
+void PrintTo(const ModeCase &c, std::ostream *os)
+{
+    *os << c.id;
+}
 
 class ModeSwitch : public MainWindowTest, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -205,11 +205,28 @@ TEST_P(ModeSwitch, AppliesItsColumn)
     EXPECT_EQ(Result(), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ModeSwitch, ::testing::Values(
-    ModeCase{"five", {&TForm1::rb2}, false, true, false, DigitColors, MultiplierColors, true, false},
-    ModeCase{"six", {&TForm1::rb3}, false, false, true, DigitColors, MultiplierColors, true, true},
-    ModeCase{"six_then_four", {&TForm1::rb3, &TForm1::rb1}, true, false, false, MultiplierColors, ToleranceColors, false, false},
-    ModeCase{"five_then_six", {&TForm1::rb2, &TForm1::rb3}, false, false, true, DigitColors, MultiplierColors, true, true}),
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ModeSwitch,
+    ::testing::Values(ModeCase{"five", {&TForm1::rb2}, false, true, false, DigitColors, MultiplierColors, true, false},
+                      ModeCase{"six", {&TForm1::rb3}, false, false, true, DigitColors, MultiplierColors, true, true},
+                      ModeCase{"six_then_four",
+                               {&TForm1::rb3, &TForm1::rb1},
+                               true,
+                               false,
+                               false,
+                               MultiplierColors,
+                               ToleranceColors,
+                               false,
+                               false},
+                      ModeCase{"five_then_six",
+                               {&TForm1::rb2, &TForm1::rb3},
+                               false,
+                               false,
+                               true,
+                               DigitColors,
+                               MultiplierColors,
+                               true,
+                               true}),
     [](const auto &info) { return std::string(info.param.id); });
 
 TEST_F(MainWindowTest, ASwitchRedrawsTheLastEvaluationUntilTheNextPick)
@@ -250,9 +267,9 @@ TEST_F(MainWindowTest, SixBandChoicesAreResetByASwitch)
 TEST_F(MainWindowTest, ArrowKeysWalkTheBandButtonsRoundAndSwitch)
 {
     ASSERT_TRUE(form->rb1->hasFocus());
-    const std::pair<Qt::Key, QRadioButton *TForm1::*> steps[] = {
+    const std::pair<Qt::Key, QRadioButton * TForm1::*> steps[] = {
         {Qt::Key_Left, &TForm1::rb3}, {Qt::Key_Right, &TForm1::rb1}, {Qt::Key_Down, &TForm1::rb2},
-        {Qt::Key_Down, &TForm1::rb3}, {Qt::Key_Down, &TForm1::rb1}, {Qt::Key_Up, &TForm1::rb3},
+        {Qt::Key_Down, &TForm1::rb3}, {Qt::Key_Down, &TForm1::rb1},  {Qt::Key_Up, &TForm1::rb3},
         {Qt::Key_Up, &TForm1::rb2},
     };
     for (const auto &[key, button] : steps) {

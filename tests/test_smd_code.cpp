@@ -38,9 +38,9 @@ TEST(Smd, EveryDigitCodeRoundTrips)
 // first spelling (Y for R, X for S, B for H), Z's thousandths too.
 TEST(Smd, EveryEia96CodeRoundTrips)
 {
-    const std::pair<char, const char *> letters[] = {{'Z', "Z"}, {'Y', "Y"}, {'R', "Y"}, {'X', "X"}, {'S', "X"},
-                                                     {'A', "A"}, {'B', "B"}, {'H', "B"}, {'C', "C"}, {'D', "D"},
-                                                     {'E', "E"}, {'F', "F"}};
+    const std::pair<char, const char *> letters[] = {{'Z', "Z"}, {'Y', "Y"}, {'R', "Y"}, {'X', "X"},
+                                                     {'S', "X"}, {'A', "A"}, {'B', "B"}, {'H', "B"},
+                                                     {'C', "C"}, {'D', "D"}, {'E', "E"}, {'F', "F"}};
     const auto e96 = SeriesValues(Series::E96);
     for (int index = 1; index <= 96; ++index) {
         for (const auto &[letter, written] : letters) {

@@ -20,11 +20,11 @@
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-#define KALTRIN_SANITIZED 1
+#  define KALTRIN_SANITIZED 1
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KALTRIN_SANITIZED 1
-#endif
+#  if __has_feature(address_sanitizer)
+#    define KALTRIN_SANITIZED 1
+#  endif
 #endif
 
 namespace {
@@ -75,22 +75,17 @@ protected:
 // the selector showed before and after it.
 enum class Step { MousePick, Typing, Backspace, Arrow, Delete, SelectAll, HomeEnd };
 
-bool MustEvaluate(Step step, int indexBefore, int indexAfter, const QString &textBefore,
-                  const QString &textAfter)
+bool MustEvaluate(Step step, int indexBefore, int indexAfter, const QString &textBefore, const QString &textAfter)
 {
     switch (step) {
     case Step::MousePick:
-    case Step::Backspace:
-        return true;
+    case Step::Backspace: return true;
     case Step::Typing: // a new entry, or a character that matched none
         return indexAfter != indexBefore || indexAfter < 0;
-    case Step::Arrow:
-        return indexAfter != indexBefore;
-    case Step::Delete:
-        return textAfter != textBefore;
+    case Step::Arrow: return indexAfter != indexBefore;
+    case Step::Delete: return textAfter != textBefore;
     case Step::SelectAll:
-    case Step::HomeEnd:
-        return false;
+    case Step::HomeEnd: return false;
     }
     return false;
 }
@@ -114,8 +109,8 @@ TEST_F(SoakTest, ThirtyThousandRandomStepsKeepTheWindowTrue)
         form->mm1->setPlainText(untouched);
         if (chance(40)) {
             // A mode switch, by click or by an arrow key on the checked button.
-            QRadioButton *before = *std::find_if(buttons.begin(), buttons.end(),
-                                                 [](QRadioButton *b) { return b->isChecked(); });
+            QRadioButton *before =
+                *std::find_if(buttons.begin(), buttons.end(), [](QRadioButton *b) { return b->isChecked(); });
             if (chance(2)) {
                 QTest::mouseClick(buttons[std::size_t(pick(3))], Qt::LeftButton);
             } else {
@@ -136,8 +131,7 @@ TEST_F(SoakTest, ThirtyThousandRandomStepsKeepTheWindowTrue)
         } else if (chance(3000)) {
             // The command opens the dialog once it has returned; it is
             // closed from inside the dialog's own loop.
-            QTest::mouseClick(form->MainMenu1, Qt::LeftButton, {},
-                              form->MainMenu1->actionGeometry(form->N3).center());
+            QTest::mouseClick(form->MainMenu1, Qt::LeftButton, {}, form->MainMenu1->actionGeometry(form->N3).center());
             bool shown = false;
             QTimer::singleShot(0, AboutForm, [&shown] {
                 shown = AboutForm->isVisible();
@@ -178,8 +172,7 @@ TEST_F(SoakTest, ThirtyThousandRandomStepsKeepTheWindowTrue)
                 kind = Step::HomeEnd;
                 QTest::keyClick(selector, chance(2) ? Qt::Key_Home : Qt::Key_End);
             }
-            if (MustEvaluate(kind, indexBefore, selector->currentIndex(), textBefore,
-                             selector->currentText()))
+            if (MustEvaluate(kind, indexBefore, selector->currentIndex(), textBefore, selector->currentText()))
                 ASSERT_EQ(Result(), LibraryAnswer(*form)) << "step " << step;
             else
                 ASSERT_EQ(Result(), untouched) << "step " << step;

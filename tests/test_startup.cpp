@@ -21,13 +21,16 @@ namespace {
 struct BrokenPicture {
     const char *id;
     const char *file;
-    QByteArray bytes;        // written in place of the picture; null: the file is removed
-    const char *message;     // as the box shows it, after the folder's path; "" for no box
-    int firstEmpty;          // the first picture index left empty; 13 for none
+    QByteArray bytes;                        // written in place of the picture; null: the file is removed
+    const char *message;                     // as the box shows it, after the folder's path; "" for no box
+    int firstEmpty;                          // the first picture index left empty; 13 for none
     int (*make)(const char *path) = nullptr; // makes the file instead of `bytes`
 };
 
-void PrintTo(const BrokenPicture &c, std::ostream *os) { *os << c.id; }
+void PrintTo(const BrokenPicture &c, std::ostream *os)
+{
+    *os << c.id;
+}
 
 class BrokenStart : public ::testing::TestWithParam<BrokenPicture> {};
 
@@ -51,8 +54,8 @@ TEST_P(BrokenStart, IsReportedOnceAndTheWindowStillStartsInFourBands)
     TForm1 form;
     QTest::qWait(20);
 
-    const QString expected = QString::fromUtf8(c.message).replace(
-        QStringLiteral("<folder>"), QDir(folder.path()).canonicalPath());
+    const QString expected =
+        QString::fromUtf8(c.message).replace(QStringLiteral("<folder>"), QDir(folder.path()).canonicalPath());
     if (expected.isEmpty()) {
         EXPECT_TRUE(watcher.boxes.empty());
     } else {
@@ -63,7 +66,8 @@ TEST_P(BrokenStart, IsReportedOnceAndTheWindowStillStartsInFourBands)
         EXPECT_EQ(watcher.boxes[0].text, expected);
     }
     for (int i = 1; i <= 12; ++i) {
-        const bool empty = i >= c.firstEmpty || QLatin1StringView(ColorPictureFiles[i]).endsWith(QLatin1StringView(c.file));
+        const bool empty =
+            i >= c.firstEmpty || QLatin1StringView(ColorPictureFiles[i]).endsWith(QLatin1StringView(c.file));
         EXPECT_EQ(form.ColorBitmaps[std::size_t(i)].isNull(), empty) << i;
     }
     // Start-up goes on to its end, so "Четыре" and the flags agree.
@@ -71,27 +75,34 @@ TEST_P(BrokenStart, IsReportedOnceAndTheWindowStillStartsInFourBands)
     EXPECT_EQ(form.mm1->toPlainText(), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, BrokenStart, ::testing::Values(
-    BrokenPicture{"third_missing", "b_black.bmp", QByteArray(),
-                  "Cannot open file \"<folder>/color lines/b_black.bmp\". No such file or directory.", 3},
-    BrokenPicture{"red_empty", "b_red.bmp", QByteArray(""), "", 13},
-    BrokenPicture{"gold_short", "s_gold.bmp", QByteArray("BM12"), "Stream read error.", 2},
-    BrokenPicture{"white_not_bitmap", "b_white.bmp", QByteArray("GIF89a and then some more bytes"),
-                  "Bitmap image is not valid.", 12},
-    BrokenPicture{"orange_a_fifo", "b_orange.bmp", QByteArray(),
-                  "Cannot open file \"<folder>/color lines/b_orange.bmp\". Invalid argument.", 6,
-                  [](const char *path) { return ::mkfifo(path, 0644); }},
-    BrokenPicture{"grey_endless", "b_grey.bmp", QByteArray(),
-                  "Cannot open file \"<folder>/color lines/b_grey.bmp\". Invalid argument.", 11,
-                  [](const char *path) { return ::symlink("/dev/zero", path); }}),
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, BrokenStart,
+    ::testing::Values(BrokenPicture{"third_missing", "b_black.bmp", QByteArray(),
+                                    "Cannot open file \"<folder>/color lines/b_black.bmp\". No such file or directory.",
+                                    3},
+                      BrokenPicture{"red_empty", "b_red.bmp", QByteArray(""), "", 13},
+                      BrokenPicture{"gold_short", "s_gold.bmp", QByteArray("BM12"), "Stream read error.", 2},
+                      BrokenPicture{"white_not_bitmap", "b_white.bmp", QByteArray("GIF89a and then some more bytes"),
+                                    "Bitmap image is not valid.", 12},
+                      BrokenPicture{"orange_a_fifo", "b_orange.bmp", QByteArray(),
+                                    "Cannot open file \"<folder>/color lines/b_orange.bmp\". Invalid argument.", 6,
+                                    [](const char *path) { return ::mkfifo(path, 0644); }},
+                      BrokenPicture{"grey_endless", "b_grey.bmp", QByteArray(),
+                                    "Cannot open file \"<folder>/color lines/b_grey.bmp\". Invalid argument.", 11,
+                                    [](const char *path) { return ::symlink("/dev/zero", path); }}),
     [](const auto &info) { return std::string(info.param.id); });
 
 TEST(ErrorBoxText, AddsAFullStopAfterCharactersThatSortAfterIt)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"Stream read error", "Stream read error."}, {"Done.", "Done."},
-        {"(see above)", "(see above)"}, {"value -", "value -"}, {"100%", "100%"},
-        {"ends in a slash/", "ends in a slash/."}, {"Ошибка", "Ошибка."}, {"", ""},
+        {"Stream read error", "Stream read error."},
+        {"Done.", "Done."},
+        {"(see above)", "(see above)"},
+        {"value -", "value -"},
+        {"100%", "100%"},
+        {"ends in a slash/", "ends in a slash/."},
+        {"Ошибка", "Ошибка."},
+        {"", ""},
     };
     for (const auto &[message, shown] : cases)
         EXPECT_EQ(ErrorBoxText(QString::fromUtf8(message)), QString::fromUtf8(shown)) << message;

@@ -1,7 +1,6 @@
 // Shared test helpers.
 #include "test_support.h"
 
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

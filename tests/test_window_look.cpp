@@ -66,8 +66,7 @@ protected:
             if (qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)) {
                 text = QPalette::Text;
                 background = QPalette::Base;
-            } else if (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) ||
-                       qobject_cast<QMenuBar *>(w)) {
+            } else if (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) || qobject_cast<QMenuBar *>(w)) {
                 text = w->foregroundRole();
                 background = QPalette::Window;
             } else {

@@ -11,8 +11,7 @@
 void TypeText(QWidget *widget, const QString &text)
 {
     for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c),
-                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
 }
 
 void PickWithMouse(QComboBox *combo, const QString &entry)

@@ -39,12 +39,12 @@ struct Link {
 const std::array<Link, 3> &Links()
 {
     static const std::array<Link, 3> links = {{
-        {&TAboutForm::Label4, Blue, QStringLiteral("mailto:") + AuthorMail(),
-         &TAboutForm::Label4MouseMove, &TAboutForm::Label4MouseLeave, &TAboutForm::Label4Click},
-        {&TAboutForm::Label1, Navy, QStringLiteral("http://") + PicturesSite(),
-         &TAboutForm::Label1MouseMove, &TAboutForm::Label1MouseLeave, &TAboutForm::Label1Click},
-        {&TAboutForm::StaticText1, Navy, QStringLiteral("http://") + ResourcesSite(),
-         &TAboutForm::StaticText1MouseMove, nullptr, &TAboutForm::StaticText1Click},
+        {&TAboutForm::Label4, Blue, QStringLiteral("mailto:") + AuthorMail(), &TAboutForm::Label4MouseMove,
+         &TAboutForm::Label4MouseLeave, &TAboutForm::Label4Click},
+        {&TAboutForm::Label1, Navy, QStringLiteral("http://") + PicturesSite(), &TAboutForm::Label1MouseMove,
+         &TAboutForm::Label1MouseLeave, &TAboutForm::Label1Click},
+        {&TAboutForm::StaticText1, Navy, QStringLiteral("http://") + ResourcesSite(), &TAboutForm::StaticText1MouseMove,
+         nullptr, &TAboutForm::StaticText1Click},
     }};
     return links;
 }
@@ -58,8 +58,8 @@ const Link &LinkOf(QLabel *TAboutForm::*label)
 }
 
 template <typename Label = QLabel>
-Label *MakeText(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
-                const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+Label *MakeText(QWidget *parent, const char *name, const QRect &geometry, const QString &text, const QFont &font,
+                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
     Label *label = Make<Label>(parent, name, geometry);
     label->setText(text);
@@ -87,8 +87,7 @@ void MakeLink(LinkLabel *label, const Link &link, const QString &hint)
 
 // Paragraphs that only show text. They take the mouse over themselves, so
 // only a panel's free area counts as over the panel.
-QLabel *MakeParagraph(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
-                      const QFont &font)
+QLabel *MakeParagraph(QWidget *parent, const char *name, const QRect &geometry, const QString &text, const QFont &font)
 {
     QLabel *label = MakeText(parent, name, geometry, text, font);
     label->setWordWrap(true);
@@ -101,8 +100,8 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("О программе"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(617, 250);
     // The layout's navy and blue texts were drawn for the button face.
@@ -172,8 +171,7 @@ void TAboutForm::BuildLayout()
     StaticText1 = resources;
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     MakeLink(resources, LinkOf(&TAboutForm::StaticText1), ResourcesSite());
-    Label8 = MakeParagraph(Panel4, "Label8", {24, 200, 249, 25},
-                           QStringLiteral("Посвящается радиолюбителям"),
+    Label8 = MakeParagraph(Panel4, "Label8", {24, 200, 249, 25}, QStringLiteral("Посвящается радиолюбителям"),
                            PixelFont(SerifFace, 16, true, true));
     Label8->setWordWrap(false);
     SetColour(Label8, Navy);
@@ -203,8 +201,7 @@ bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
         } else if (event->type() == QEvent::MouseButtonRelease) {
             // A click: pressed and let go over the link.
             auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton &&
-                (this->*link.label)->rect().contains(mouse->position().toPoint()))
+            if (mouse->button() == Qt::LeftButton && (this->*link.label)->rect().contains(mouse->position().toPoint()))
                 handler = link.click;
         }
     }
@@ -213,17 +210,44 @@ bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TAboutForm::Label1MouseMove() { SetColour(Label1, Red); }
-void TAboutForm::Label1MouseLeave() { SetColour(Label1, LinkOf(&TAboutForm::Label1).rest); }
-void TAboutForm::Label4MouseMove() { SetColour(Label4, Red); }
-void TAboutForm::Label4MouseLeave() { SetColour(Label4, LinkOf(&TAboutForm::Label4).rest); }
-void TAboutForm::StaticText1MouseMove() { SetColour(StaticText1, Red); }
+void TAboutForm::Label1MouseMove()
+{
+    SetColour(Label1, Red);
+}
+void TAboutForm::Label1MouseLeave()
+{
+    SetColour(Label1, LinkOf(&TAboutForm::Label1).rest);
+}
+void TAboutForm::Label4MouseMove()
+{
+    SetColour(Label4, Red);
+}
+void TAboutForm::Label4MouseLeave()
+{
+    SetColour(Label4, LinkOf(&TAboutForm::Label4).rest);
+}
+void TAboutForm::StaticText1MouseMove()
+{
+    SetColour(StaticText1, Red);
+}
 // Moving over the free area of the panel around the second link resets it.
-void TAboutForm::Panel4MouseMove() { SetColour(StaticText1, LinkOf(&TAboutForm::StaticText1).rest); }
+void TAboutForm::Panel4MouseMove()
+{
+    SetColour(StaticText1, LinkOf(&TAboutForm::StaticText1).rest);
+}
 
-void TAboutForm::Label4Click() { OpenWithShell(QUrl(LinkOf(&TAboutForm::Label4).address)); }
-void TAboutForm::Label1Click() { OpenWithShell(QUrl(LinkOf(&TAboutForm::Label1).address)); }
-void TAboutForm::StaticText1Click() { OpenWithShell(QUrl(LinkOf(&TAboutForm::StaticText1).address)); }
+void TAboutForm::Label4Click()
+{
+    OpenWithShell(QUrl(LinkOf(&TAboutForm::Label4).address));
+}
+void TAboutForm::Label1Click()
+{
+    OpenWithShell(QUrl(LinkOf(&TAboutForm::Label1).address));
+}
+void TAboutForm::StaticText1Click()
+{
+    OpenWithShell(QUrl(LinkOf(&TAboutForm::StaticText1).address));
+}
 
 void TAboutForm::FormClose()
 {

@@ -121,11 +121,13 @@ bool ColourSelector::MovesInList(const QKeyEvent *event)
     if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
         return false;
     switch (event->key()) {
-    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Home: case Qt::Key_End:
-    case Qt::Key_PageUp: case Qt::Key_PageDown:
-        return true;
-    default:
-        return false;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
     }
 }
 
@@ -206,9 +208,7 @@ void ColourSelector::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Enter:
-    case Qt::Key_Return:
-        event->ignore();
-        return;
+    case Qt::Key_Return: event->ignore(); return;
     case Qt::Key_Backspace: {
         {
             QScopedValueRollback self(SelfEdit, true);
@@ -218,8 +218,7 @@ void ColourSelector::keyPressEvent(QKeyEvent *event)
         emit Change();
         return;
     }
-    default:
-        break;
+    default: break;
     }
     const QString typed = event->text();
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -233,8 +232,7 @@ void ColourSelector::keyPressEvent(QKeyEvent *event)
 void ColourSelector::TypeCharacter(QKeyEvent *event)
 {
     QLineEdit *field = lineEdit();
-    const QString before = field->hasSelectedText() ? field->text().left(field->selectionStart())
-                                                    : field->text();
+    const QString before = field->hasSelectedText() ? field->text().left(field->selectionStart()) : field->text();
     const QString wanted = before + event->text();
     int found = -1;
     for (int i = 0; i < count() && found < 0; ++i) {

@@ -41,7 +41,13 @@ std::uint32_t U32(QByteArrayView d, std::size_t at)
 bool KnownInfoHeaderSize(std::uint32_t size)
 {
     switch (size) {
-    case CoreHeaderSize: case 40: case 52: case 56: case 64: case 108: case 124: return true;
+    case CoreHeaderSize:
+    case 40:
+    case 52:
+    case 56:
+    case 64:
+    case 108:
+    case 124: return true;
     default: return false;
     }
 }
@@ -72,17 +78,15 @@ QByteArray ReadUpTo(int fd, std::uint64_t count)
 
 [[noreturn]] void Fail(BitmapHeaderCheck check)
 {
-    throw KaltrinError(check == BitmapHeaderCheck::StreamReadError
-                           ? QStringLiteral("Stream read error")
-                           : QStringLiteral("Bitmap image is not valid"));
+    throw KaltrinError(check == BitmapHeaderCheck::StreamReadError ? QStringLiteral("Stream read error")
+                                                                   : QStringLiteral("Bitmap image is not valid"));
 }
 
 } // namespace
 
 // `data` holds the file's first bytes (all of them, or at least its headers),
 // `size` is the whole file's; `needed` receives how many bytes the picture takes.
-static BitmapHeaderCheck CheckBitmapHeaders(QByteArrayView data, std::uint64_t size,
-                                            std::uint64_t *needed)
+static BitmapHeaderCheck CheckBitmapHeaders(QByteArrayView data, std::uint64_t size, std::uint64_t *needed)
 {
     using enum BitmapHeaderCheck;
     // Every field read below lies in the first FileHeaderSize + 124 bytes,
@@ -105,10 +109,10 @@ static BitmapHeaderCheck CheckBitmapHeaders(QByteArrayView data, std::uint64_t s
 
     const std::size_t info = FileHeaderSize;
     const bool core = infoSize == CoreHeaderSize;
-    const std::int64_t width = core ? std::int64_t(U16(data, info + 4))
-                                    : std::int64_t(std::int32_t(U32(data, info + 4)));
-    const std::int64_t height = core ? std::int64_t(U16(data, info + 6))
-                                     : std::int64_t(std::int32_t(U32(data, info + 8)));
+    const std::int64_t width =
+        core ? std::int64_t(U16(data, info + 4)) : std::int64_t(std::int32_t(U32(data, info + 4)));
+    const std::int64_t height =
+        core ? std::int64_t(U16(data, info + 6)) : std::int64_t(std::int32_t(U32(data, info + 8)));
     const std::uint32_t planes = U16(data, info + (core ? 8 : 12));
     const std::uint32_t bitCount = U16(data, info + (core ? 10 : 14));
     const std::uint32_t compression = core ? Rgb : U32(data, info + 16);
@@ -117,15 +121,13 @@ static BitmapHeaderCheck CheckBitmapHeaders(QByteArrayView data, std::uint64_t s
 
     if (planes != 1)
         return NotValid;
-    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 &&
-        bitCount != 32)
+    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
         return NotValid;
     if (width <= 0 || height == 0 || height == INT32_MIN)
         return NotValid;
     if (width > MaxSide || height > MaxSide || height < -MaxSide)
         return NotValid;
-    const bool compressionFits = compression == Rgb ||
-                                 (compression == Rle8 && bitCount == 8) ||
+    const bool compressionFits = compression == Rgb || (compression == Rle8 && bitCount == 8) ||
                                  (compression == Rle4 && bitCount == 4) ||
                                  (compression == BitFields && (bitCount == 16 || bitCount == 32));
     if (!compressionFits)
@@ -207,8 +209,8 @@ QImage ReadBitmapFile(const QString &path)
         QString reason = QString::fromLocal8Bit(std::strerror(error));
         while (!reason.isEmpty() && QStringView(u". \r\n").contains(reason.back()))
             reason.chop(1);
-        return KaltrinError(QStringLiteral("Cannot open file \"%1\". %2")
-                                .arg(QFileInfo(path).absoluteFilePath(), reason));
+        return KaltrinError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(QFileInfo(path).absoluteFilePath(), reason));
     };
     // Opening never waits (a FIFO without a writer would block for good),
     // and only ordinary files are read: not devices, pipes or folders.

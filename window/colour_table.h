@@ -56,7 +56,7 @@ struct ColourLook {
     std::string_view key;    // the core's English name of the row's colour
     const char *pictureFile; // relative to the working directory
     QRgb paint;
-    bool metallic;           // drawn with a stronger highlight
+    bool metallic; // drawn with a stronger highlight
 };
 
 inline constexpr std::array<ColourLook, 12> ColourLooks = {{

@@ -16,6 +16,6 @@ void Evaluate(BandNameArray &BandNames, const BandTexts &texts)
         StoreBandName(BandNames[band], std::string_view(text.constData(), text.size()));
     }
     constexpr int32_t Capacity = 255;
-    GetResistNominal(&BandNames[1], &BandNames[2], &BandNames[3], &BandNames[4], &BandNames[5],
-                     &BandNames[6], FourBands, FiveBands, SixBands, &NominalText, Capacity);
+    GetResistNominal(&BandNames[1], &BandNames[2], &BandNames[3], &BandNames[4], &BandNames[5], &BandNames[6],
+                     FourBands, FiveBands, SixBands, &NominalText, Capacity);
 }

@@ -14,10 +14,7 @@ struct BandNameArray {
     std::array<BandName, 7> names{};
 
     BandName &operator[](int position) { return names[static_cast<std::size_t>(position)]; }
-    const BandName &operator[](int position) const
-    {
-        return names[static_cast<std::size_t>(position)];
-    }
+    const BandName &operator[](int position) const { return names[static_cast<std::size_t>(position)]; }
 };
 
 // Six Windows-1251 band texts in band order, positions 1..6 at indexes 0..5.

@@ -8,8 +8,7 @@
 
 class KaltrinError : public std::runtime_error {
 public:
-    explicit KaltrinError(const QString &message)
-        : std::runtime_error(message.toStdString()), Message(message) {}
+    explicit KaltrinError(const QString &message) : std::runtime_error(message.toStdString()), Message(message) {}
 
     const QString &message() const noexcept { return Message; }
 

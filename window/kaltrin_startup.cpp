@@ -67,8 +67,7 @@ void InstallQtTranslation()
     // The window is Russian, so are Qt's own texts in it (the fields' context
     // menu, the standard buttons). Without the translation they stay English.
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral("qtbase_ru"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;

@@ -20,7 +20,6 @@
 #include <QScreen>
 #include <QToolTip>
 
-
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
@@ -120,9 +119,18 @@ void TForm1::vivod()
     Announcer->Announce(lines.join(u' '));
 }
 
-void TForm1::rb1Click() { SwitchMode(BandMode::Four); }
-void TForm1::rb2Click() { SwitchMode(BandMode::Five); }
-void TForm1::rb3Click() { SwitchMode(BandMode::Six); }
+void TForm1::rb1Click()
+{
+    SwitchMode(BandMode::Four);
+}
+void TForm1::rb2Click()
+{
+    SwitchMode(BandMode::Five);
+}
+void TForm1::rb3Click()
+{
+    SwitchMode(BandMode::Six);
+}
 
 void TForm1::SwitchMode(BandMode mode)
 {

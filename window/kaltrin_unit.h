@@ -51,17 +51,14 @@ public:
     ColourBitmapArray ColorBitmaps;
     BandNameArray BandNames;
 
-    QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr,
-           *Panel5 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
-           *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
-           *Label9 = nullptr;
+    QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+           *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr;
     QRadioButton *rb1 = nullptr, *rb2 = nullptr, *rb3 = nullptr;
-    ColourSelector *cb1 = nullptr, *cb2 = nullptr, *cb3 = nullptr, *cb4 = nullptr,
-                  *cb5 = nullptr, *cb6 = nullptr;
+    ColourSelector *cb1 = nullptr, *cb2 = nullptr, *cb3 = nullptr, *cb4 = nullptr, *cb5 = nullptr, *cb6 = nullptr;
     QLabel *Image1 = nullptr;
-    QLabel *clLine1 = nullptr, *clLine2 = nullptr, *clLine3 = nullptr, *clLine4 = nullptr,
-           *clline5 = nullptr, *clLine6 = nullptr;
+    QLabel *clLine1 = nullptr, *clLine2 = nullptr, *clLine3 = nullptr, *clLine4 = nullptr, *clline5 = nullptr,
+           *clLine6 = nullptr;
     QPlainTextEdit *mm1 = nullptr;
     QMenuBar *MainMenu1 = nullptr;
     QAction *N1 = nullptr, *N3 = nullptr;

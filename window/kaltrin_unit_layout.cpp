@@ -27,8 +27,7 @@ namespace {
 constexpr QSize ClientSize(632, 341);
 
 // A label sized to its text unless a size is given.
-QLabel *MakeLabel(QWidget *parent, const char *name, QPoint at, QStringView text,
-                  const QFont &font, QSize size = {})
+QLabel *MakeLabel(QWidget *parent, const char *name, QPoint at, QStringView text, const QFont &font, QSize size = {})
 {
     QLabel *label = Make<QLabel>(parent, name, QRect(at, size));
     label->setText(text.toString());
@@ -38,8 +37,7 @@ QLabel *MakeLabel(QWidget *parent, const char *name, QPoint at, QStringView text
     return label;
 }
 
-QRadioButton *MakeBandButton(QWidget *parent, const char *name, const QRect &geometry,
-                             QStringView caption)
+QRadioButton *MakeBandButton(QWidget *parent, const char *name, const QRect &geometry, QStringView caption)
 {
     QRadioButton *button = Make<QRadioButton>(parent, name, geometry);
     button->setText(caption.toString());
@@ -73,9 +71,8 @@ void TForm1::BuildLayout()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kaltrin"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(PixelFont(SansFace, 11));
     setPalette(LayoutPalette());
 
@@ -114,9 +111,9 @@ void TForm1::BuildLayout()
         QLabel *caption;
     };
     const SelectorPlace selectors[] = {
-        {cb1, "cb1", 8, FirstDigitColors, Label4},   {cb3, "cb3", 216, MultiplierColors, Label6},
-        {cb2, "cb2", 112, DigitColors, Label5},      {cb6, "cb6", 528, TempCoefColors, Label9},
-        {cb5, "cb5", 424, ToleranceColors, Label8},  {cb4, "cb4", 320, ToleranceColors, Label7},
+        {cb1, "cb1", 8, FirstDigitColors, Label4},  {cb3, "cb3", 216, MultiplierColors, Label6},
+        {cb2, "cb2", 112, DigitColors, Label5},     {cb6, "cb6", 528, TempCoefColors, Label9},
+        {cb5, "cb5", 424, ToleranceColors, Label8}, {cb4, "cb4", 320, ToleranceColors, Label7},
     };
     for (const SelectorPlace &place : selectors) {
         place.selector = Make<ColourSelector>(Panel2, place.name, {place.left, 56, 97, 21});

@@ -8,10 +8,8 @@ namespace {
 
 class AnnouncerAccessible : public QAccessibleWidget {
 public:
-    explicit AnnouncerAccessible(ResultAnnouncer *announcer)
-        : QAccessibleWidget(announcer, QAccessible::Notification)
-    {
-    }
+    explicit AnnouncerAccessible(ResultAnnouncer *announcer) : QAccessibleWidget(announcer, QAccessible::Notification)
+    {}
 
     QString text(QAccessible::Text t) const override
     {

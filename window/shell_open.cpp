@@ -57,9 +57,9 @@ void OpenWithShell(const QUrl &target)
         // ended with it).
         if ((how == QProcess::NormalExit && status == 0) || QCoreApplication::closingDown())
             return;
-        ShowApplicationError(QStringLiteral("Не удалось открыть «%1»: %2")
-                                 .arg(shown, how == QProcess::NormalExit ? WhyNot(status)
-                                                                         : QStringLiteral("xdg-open прервался")));
+        ShowApplicationError(
+            QStringLiteral("Не удалось открыть «%1»: %2")
+                .arg(shown, how == QProcess::NormalExit ? WhyNot(status) : QStringLiteral("xdg-open прервался")));
     });
     QObject::connect(process, &QProcess::errorOccurred, process, [process, shown](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart || QCoreApplication::closingDown())

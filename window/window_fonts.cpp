@@ -18,9 +18,9 @@ QString ResolvedFamily(const char *face)
     if (const auto it = resolved.constFind(key); it != resolved.constEnd())
         return *it;
     const QString name = QString::fromLatin1(face);
-    const QStringList substitutes = key == SerifFace
-                                        ? QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}
-                                        : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    const QStringList substitutes =
+        key == SerifFace ? QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}
+                         : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     // The installed families, as a plain list: looking a missing family up by
     // name would make fontconfig resolve it as an alias first.
     const QStringList installed = QFontDatabase::families();

@@ -9,5 +9,4 @@ inline constexpr char SerifFace[] = "Times New Roman CYR";
 
 // The face at the height, or, where the system lacks the face, its substitute:
 // Liberation Sans or Liberation Serif, then DejaVu Sans or DejaVu Serif.
-QFont PixelFont(const char *face, int pixelHeight, bool bold = false, bool italic = false,
-                bool underline = false);
+QFont PixelFont(const char *face, int pixelHeight, bool bold = false, bool italic = false, bool underline = false);

@@ -35,8 +35,8 @@ Fraction Combined(Shape shape, Wide a, Wide b, Wide c)
     case Shape::Parallel2: return {a * b, a + b};
     case Shape::Series3: return {a + b + c, 1};
     case Shape::Parallel3: return {a * b * c, a * b + a * c + b * c};
-    case Shape::SeriesOfParallel: return {a * (b + c) + b * c, b + c};       // a + (b ∥ c)
-    case Shape::ParallelOfSeries: return {a * (b + c), a + b + c};           // a ∥ (b + c)
+    case Shape::SeriesOfParallel: return {a * (b + c) + b * c, b + c}; // a + (b ∥ c)
+    case Shape::ParallelOfSeries: return {a * (b + c), a + b + c};     // a ∥ (b + c)
     }
     return {0, 1};
 }
@@ -50,15 +50,15 @@ struct Combination {
     Shape shape;
     std::array<std::uint64_t, 3> values; // the search's unit
     Fraction value;
-    long double deviation; // (value - target) / target, for ranking
+    long double deviation;   // (value - target) / target, for ranking
     Fraction exactDeviation; // the same, exactly: num / den
 };
 
 struct CombineAnswer {
-    std::uint64_t target;  // ten-thousandths of an ohm
+    std::uint64_t target; // ten-thousandths of an ohm
     kaltrin::Series series;
     int count;
-    int unitPower;         // the search's unit is 10^unitPower ten-thousandths
+    int unitPower; // the search's unit is 10^unitPower ten-thousandths
     std::vector<Combination> best;
 };
 
@@ -132,9 +132,15 @@ std::vector<Combination> Search(const std::vector<std::uint64_t> &values, Fracti
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::uint64_t a = values[i];
         const long double la = (long double)a;
-        AroundIdeal(values, t - la, [&](std::uint64_t b) { if (b >= a) consider(Shape::Series2, a, b, 0); });
+        AroundIdeal(values, t - la, [&](std::uint64_t b) {
+            if (b >= a)
+                consider(Shape::Series2, a, b, 0);
+        });
         if (t < la)
-            AroundIdeal(values, 1 / (1 / t - 1 / la), [&](std::uint64_t b) { if (b >= a) consider(Shape::Parallel2, a, b, 0); });
+            AroundIdeal(values, 1 / (1 / t - 1 / la), [&](std::uint64_t b) {
+                if (b >= a)
+                    consider(Shape::Parallel2, a, b, 0);
+            });
         if (count < 3)
             continue;
         // a + b + c and a ∥ b ∥ c with a ≤ b ≤ c; a + (b ∥ c) and
@@ -277,8 +283,8 @@ const char *ShapeId(Shape shape)
 
 nlohmann::json Json(const CombineAnswer &answer)
 {
-    nlohmann::json out = ValueJson({kaltrin::ValueTextIn(answer.target, kaltrin::NearestDecimals), answer.target,
-                                    kaltrin::NearestDecimals, 0, 0});
+    nlohmann::json out = ValueJson(
+        {kaltrin::ValueTextIn(answer.target, kaltrin::NearestDecimals), answer.target, kaltrin::NearestDecimals, 0, 0});
     out["series_asked"] = kaltrin::SeriesName(answer.series);
     out["count"] = answer.count;
     out["combinations"] = nlohmann::json::array();
@@ -288,7 +294,8 @@ nlohmann::json Json(const CombineAnswer &answer)
             const std::uint64_t v = c.values[std::size_t(i)] * kaltrin::PowerOfTen(answer.unitPower);
             const std::string exact = kaltrin::DecimalText(v, kaltrin::NearestDecimals);
             resistors.push_back({{"text", kaltrin::ValueTextIn(v, kaltrin::NearestDecimals)},
-                                 {"ohms", NearestDouble(exact)}, {"ohms_exact", exact},
+                                 {"ohms", NearestDouble(exact)},
+                                 {"ohms_exact", exact},
                                  {"colours", ColoursJson(DefaultCodeOf(v, kaltrin::NearestDecimals).colours)}});
         }
         const std::string ohms = Ohms(answer, c), percent = Rounded(c.exactDeviation, 100, 4);
@@ -341,11 +348,18 @@ const Option Options[] = {
 } // namespace
 
 extern const Command CombineCommand = {
-    "combine", "НОМИНАЛ", nullptr, "пары и тройки стандартных номиналов, дающие номинал",
+    "combine",
+    "НОМИНАЛ",
+    nullptr,
+    "пары и тройки стандартных номиналов, дающие номинал",
     "Соединения двух (или до трёх, --count 3) номиналов ряда, последовательные (+) и\n"
     "параллельные (∥), ближайшие к номиналу: лучшие пять, с отклонением и цветами каждого\n"
     "резистора. Значение и отклонение соединения считаются точно, дробями, и округляются\n"
     "только при выводе.\n",
-    Options, 1, "номинал", nullptr, Rendering<Run>};
+    Options,
+    1,
+    "номинал",
+    nullptr,
+    Rendering<Run>};
 
 } // namespace kaltrin_code

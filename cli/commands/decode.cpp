@@ -40,8 +40,8 @@ EndReading ReadEnd(const std::vector<int> &colours)
     out.window.colours = colours;
     const auto reading = kaltrin::Decode(colours);
     if (const auto *window = std::get_if<kaltrin::Reading>(&reading)) {
-        out.window.value = Measured{kaltrin::ReadingText(*window), window->hundredths, 2, window->tolerance,
-                                    window->tempCoef};
+        out.window.value =
+            Measured{kaltrin::ReadingText(*window), window->hundredths, 2, window->tolerance, window->tempCoef};
         out.window.edition = kaltrin::Edition::Window;
     } else {
         out.window.fault = kaltrin::FaultText(std::get<kaltrin::Fault>(reading));
@@ -50,9 +50,9 @@ EndReading ReadEnd(const std::vector<int> &colours)
         const bool same = out.window.value && out.window.value->amount * 10 == iec->milliohms &&
                           out.window.value->tolerance == iec->tolerance && out.window.value->tempCoef == iec->tempCoef;
         if (!same)
-            out.iec2016 = CodeReading{colours, Measured{kaltrin::Reading2016Text(*iec), iec->milliohms, 3,
-                                                        iec->tolerance, iec->tempCoef},
-                                      kaltrin::Edition::Iec2016, std::nullopt};
+            out.iec2016 = CodeReading{
+                colours, Measured{kaltrin::Reading2016Text(*iec), iec->milliohms, 3, iec->tolerance, iec->tempCoef},
+                kaltrin::Edition::Iec2016, std::nullopt};
     }
     return out;
 }
@@ -133,7 +133,10 @@ std::vector<std::string> Colours(std::string_view typed)
 } // namespace
 
 extern const Command DecodeCommand = {
-    "decode", "ЦВЕТ...", [] { return " (" + BandCountsText() + " цветов)"; }, "номинал, допуск и ряд E по цветам полос",
+    "decode",
+    "ЦВЕТ...",
+    [] { return " (" + BandCountsText() + " цветов)"; },
+    "номинал, допуск и ряд E по цветам полос",
     "Номинал по цветам полос: 3, 4, 5 или 6 цветов, начиная с первой полосы, или один\n"
     "чёрный (перемычка, 0 Ом). Выводит номинал с допуском (у трёх полос ±20%, у шести и ТКС),\n"
     "диапазон допуска, наименьший ряд E, в который входит номинал, и чтение с другого\n"
@@ -143,6 +146,10 @@ extern const Command DecodeCommand = {
     "Цвета: русские названия, как в списках программы (в любом регистре, «е» вместо «ё»),\n"
     "обиходные (синий, золотой, серебряный), английские, или однозначное начало названия\n"
     "(«кра» — красный); розовый — из IEC 60062:2016. Пустой аргумент — полоса без цвета.\n",
-    {}, -1, "цвет", Colours, Rendering<Run>};
+    {},
+    -1,
+    "цвет",
+    Colours,
+    Rendering<Run>};
 
 } // namespace kaltrin_code

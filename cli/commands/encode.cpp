@@ -32,7 +32,7 @@ kaltrin::EncodeRequest RequestFor(std::uint64_t value, const Asked &asked)
                       : asked.tempCoef                              ? 6
                       : asked.tolerance == kaltrin::NoBandTolerance ? 3
                                                                     : kaltrin::DefaultBands(value, decimals, edition);
-    return {value, count, asked.tolerance.value_or(kaltrin::DefaultTolerance(count)), asked.tempCoef.value_or(100),
+    return {value,   count,   asked.tolerance.value_or(kaltrin::DefaultTolerance(count)), asked.tempCoef.value_or(100),
             edition, decimals};
 }
 
@@ -47,7 +47,8 @@ std::string EncodeFailureText(kaltrin::EncodeError error, const kaltrin::EncodeR
     const bool countChosen = asked.bands || asked.tempCoef || asked.tolerance == kaltrin::NoBandTolerance;
     const std::string text = kaltrin::EncodeErrorText(error, request, countChosen);
     if (request.edition == kaltrin::Edition::Window &&
-        ((error == EncodeError::NoTolerance && kaltrin::ToleranceColour(request.tolerance, kaltrin::Edition::Iec2016)) ||
+        ((error == EncodeError::NoTolerance &&
+          kaltrin::ToleranceColour(request.tolerance, kaltrin::Edition::Iec2016)) ||
          (error == EncodeError::NoTempCoef && kaltrin::TempCoefColour(request.tempCoef, kaltrin::Edition::Iec2016))))
         return text + ": такая полоса есть в IEC 60062:2016 (--iec2016), но окно программы её не читает";
     if (countChosen && !asked.tempCoef &&
@@ -75,8 +76,8 @@ struct EncodeAnswer {
 std::string Text(const EncodeAnswer &answer)
 {
     return ColourNames(answer.code.colours) + "\n" +
-           (answer.code.edition == kaltrin::Edition::Iec2016 ? "по IEC 60062:2016: " : "") +
-           answer.code.value->text + "\n";
+           (answer.code.edition == kaltrin::Edition::Iec2016 ? "по IEC 60062:2016: " : "") + answer.code.value->text +
+           "\n";
 }
 
 nlohmann::json Json(const EncodeAnswer &answer)
@@ -110,8 +111,10 @@ std::string Text(const SmdCodesAnswer &answer)
 nlohmann::json Json(const SmdCodesAnswer &answer)
 {
     nlohmann::json out = ValueJson(answer.value);
-    out["codes"] = {{"zero", answer.codes.zero}, {"three_digit", answer.codes.threeDigit},
-                    {"four_digit", answer.codes.fourDigit}, {"eia96", answer.codes.eia96}};
+    out["codes"] = {{"zero", answer.codes.zero},
+                    {"three_digit", answer.codes.threeDigit},
+                    {"four_digit", answer.codes.fourDigit},
+                    {"eia96", answer.codes.eia96}};
     return out;
 }
 
@@ -219,7 +222,8 @@ Outcome<EncodeOutcome> Run(const Invocation &call)
     CodeReading code{colours, std::nullopt, kaltrin::Edition::Window, std::nullopt};
     const auto window = kaltrin::Decode(colours);
     const auto *read1 = std::get_if<kaltrin::Reading>(&window);
-    if (read1 && read1->hundredths * (request.decimals == 3 ? 10 : 1) == value && read1->tolerance == (request.bands == 1 ? 0 : request.tolerance) &&
+    if (read1 && read1->hundredths * (request.decimals == 3 ? 10 : 1) == value &&
+        read1->tolerance == (request.bands == 1 ? 0 : request.tolerance) &&
         (request.bands != 6 || read1->tempCoef == request.tempCoef)) {
         code.value = Measured{kaltrin::ReadingText(*read1), read1->hundredths, 2, read1->tolerance, read1->tempCoef};
     } else {
@@ -256,8 +260,8 @@ std::vector<std::string> Meanings(int divisor)
     std::vector<int> found;
     for (kaltrin::Edition edition : {kaltrin::Edition::Window, kaltrin::Edition::Iec2016})
         for (const kaltrin::Colour &colour : kaltrin::ColoursWith2016)
-            if (const int meaning = Of(colour, edition); meaning > 0 &&
-                                                          std::find(found.begin(), found.end(), meaning) == found.end())
+            if (const int meaning = Of(colour, edition);
+                meaning > 0 && std::find(found.begin(), found.end(), meaning) == found.end())
                 found.push_back(meaning);
     if (divisor == 100)
         found.push_back(kaltrin::NoBandTolerance);
@@ -303,12 +307,19 @@ const Option Options[] = {
 } // namespace
 
 extern const Command EncodeCommand = {
-    "encode", "НОМИНАЛ", nullptr, "цвета полос по номиналу",
+    "encode",
+    "НОМИНАЛ",
+    nullptr,
+    "цвета полос по номиналу",
     "Цвета полос по номиналу. Номинал пишется как обычно: 4700, 4.7k, 4,7 кОм, 4K7, R47,\n"
     "1M0, 1e3, .47, 4 700; единица (Ом, ohm, Ω) не обязательна. Запятая — десятичный знак:\n"
     "4,700 — это 4,7 Ом. Цветной код пишет номиналы от 0,1 Ом до 999 ГОм с точностью\n"
     "не выше 0,01 Ом; 0 Ом — одна чёрная полоса (перемычка). SMD-коды пишут номиналы\n"
     "от 0,001 Ом.\n",
-    Options, 1, "номинал", nullptr, Rendering<Run>};
+    Options,
+    1,
+    "номинал",
+    nullptr,
+    Rendering<Run>};
 
 } // namespace kaltrin_code

@@ -29,8 +29,8 @@ std::string Text(const NearestAnswer &answer)
     for (const auto &neighbour : {answer.near.below, answer.near.above})
         if (neighbour)
             out += kaltrin::ValueTextIn(*neighbour, kaltrin::NearestDecimals) + " (" +
-                   Deviation(answer.value, *neighbour) + "): " +
-                   DefaultCodeText(DefaultCodeOf(*neighbour, kaltrin::NearestDecimals)) + "\n";
+                   Deviation(answer.value, *neighbour) +
+                   "): " + DefaultCodeText(DefaultCodeOf(*neighbour, kaltrin::NearestDecimals)) + "\n";
     return out;
 }
 
@@ -42,7 +42,8 @@ nlohmann::json Json(const NearestAnswer &answer)
     out["exact"] = answer.near.exact;
     const DefaultCode own = DefaultCodeOf(answer.value, kaltrin::NearestDecimals);
     out["colours"] = answer.near.exact ? ColoursJson(own.colours) : nlohmann::json();
-    for (const auto &[key, neighbour] : {std::pair{"below", answer.near.below}, std::pair{"above", answer.near.above}}) {
+    for (const auto &[key, neighbour] :
+         {std::pair{"below", answer.near.below}, std::pair{"above", answer.near.above}}) {
         if (!neighbour) {
             out[key] = nullptr;
             continue;
@@ -96,7 +97,8 @@ std::string Text(const SeriesAnswer &answer)
 nlohmann::json Json(const SeriesAnswer &answer)
 {
     const auto values = kaltrin::SeriesValues(answer.series);
-    return {{"text", kaltrin::SeriesName(answer.series)}, {"series", kaltrin::SeriesName(answer.series)},
+    return {{"text", kaltrin::SeriesName(answer.series)},
+            {"series", kaltrin::SeriesName(answer.series)},
             {"values", std::vector<int>(values.begin(), values.end())}};
 }
 
@@ -113,9 +115,8 @@ std::vector<std::string> SeriesNamesStarting(std::string_view typed)
 {
     std::vector<std::string> out;
     for (const std::string &name : SeriesNames())
-        if (name.size() >= typed.size() && std::equal(typed.begin(), typed.end(), name.begin(), [](char a, char b) {
-                return (a == 'e' ? 'E' : a) == b;
-            }))
+        if (name.size() >= typed.size() && std::equal(typed.begin(), typed.end(), name.begin(),
+                                                      [](char a, char b) { return (a == 'e' ? 'E' : a) == b; }))
             out.push_back(name);
     return out;
 }
@@ -127,15 +128,28 @@ const Option NearestOptions[] = {
 } // namespace
 
 extern const Command NearestCommand = {
-    "nearest", "НОМИНАЛ", nullptr, "ближайшие номиналы ряда E24 (или --series)",
+    "nearest",
+    "НОМИНАЛ",
+    nullptr,
+    "ближайшие номиналы ряда E24 (или --series)",
     "Ближайшие стандартные номиналы ряда (IEC 60063): сам номинал, если он входит в ряд,\n"
     "иначе соседние снизу и сверху с отклонением в процентах и их цветами. Значения рядов\n"
     "есть в каждой декаде от 0,01 Ом до 999 ГОм; номинал — с точностью до 0,0001 Ом.\n",
-    NearestOptions, 1, "номинал", nullptr, Rendering<Nearest>};
+    NearestOptions,
+    1,
+    "номинал",
+    nullptr,
+    Rendering<Nearest>};
 
-extern const Command SeriesCommand = {
-    "series", "РЯД", nullptr, "значения ряда на одной декаде",
-    "Значения ряда E3, E6, E12, E24, E48, E96 или E192 на одной декаде.\n",
-    {}, 1, "ряд", SeriesNamesStarting, Rendering<Series>};
+extern const Command SeriesCommand = {"series",
+                                      "РЯД",
+                                      nullptr,
+                                      "значения ряда на одной декаде",
+                                      "Значения ряда E3, E6, E12, E24, E48, E96 или E192 на одной декаде.\n",
+                                      {},
+                                      1,
+                                      "ряд",
+                                      SeriesNamesStarting,
+                                      Rendering<Series>};
 
 } // namespace kaltrin_code
