@@ -1,6 +1,8 @@
 // The colour code's meanings, its reading and the texts of a reading.
 #include "colour_code.h"
 
+#include <charconv>
+
 namespace kaltrin {
 
 namespace {
@@ -33,8 +35,14 @@ unsigned Magnitude(int n)
     return n < 0 ? unsigned(-std::int64_t(n)) : unsigned(n);
 }
 
-template <typename Unsigned>
-void AppendDecimal(std::string &out, Unsigned n)
+void AppendDecimal(std::string &out, std::uint64_t n)
+{
+    char digits[20];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
+// The same for the wide values of ranges, which std::to_chars does not take.
+void AppendDecimal(std::string &out, Wide n)
 {
     char digits[40];
     char *end = digits + sizeof digits, *at = end;
@@ -78,11 +86,12 @@ void AppendScaled(std::string &out, Wide amount, Wide scale)
 
 constexpr std::array<const char *, 4> Units = {"Ом", "кОм", "МОм", "ГОм"};
 
-// The unit a value in hundredths is written in: 0 Ом, 1 кОм, 2 МОм, 3 ГОм.
-int UnitOf(Wide hundredths)
+// The unit a value in 10^-decimals Ω is written in: 0 Ом, 1 кОм, 2 МОм,
+// 3 ГОм.
+int UnitOf(std::uint64_t amount, int decimals)
 {
     int unit = 0;
-    while (unit < 3 && hundredths >= 100 * Power10(3 * (unit + 1)))
+    while (unit < 3 && Wide(amount) >= Power10(decimals + 3 * (unit + 1)))
         ++unit;
     return unit;
 }
@@ -124,10 +133,11 @@ std::variant<ExactReading, Fault> DecodeIn(std::span<const int> colours, Edition
 
 namespace {
 
-void AppendValue(std::string &out, std::uint64_t hundredths)
+// "4,7 кОм": a value in 10^-decimals Ω in its unit.
+void AppendValue(std::string &out, std::uint64_t amount, int decimals)
 {
-    const int unit = UnitOf(hundredths);
-    AppendScaled(out, hundredths, 100 * Power10(3 * unit));
+    const int unit = UnitOf(amount, decimals);
+    AppendScaled(out, amount, Power10(decimals + 3 * unit));
     out += ' ';
     out += Units[std::size_t(unit)];
 }
@@ -144,20 +154,14 @@ void AppendTolerance(std::string &out, int tolerance)
 std::string ValueText(std::uint64_t hundredths)
 {
     std::string out;
-    AppendValue(out, hundredths);
+    AppendValue(out, hundredths, 2);
     return out;
 }
 
 std::string ValueTextIn(std::uint64_t amount, int decimals)
 {
-    const Wide perOhm = Power10(decimals);
-    int unit = 0;
-    while (unit < 3 && Wide(amount) >= perOhm * Power10(3 * (unit + 1)))
-        ++unit;
     std::string out;
-    AppendScaled(out, amount, perOhm * Power10(3 * unit));
-    out += ' ';
-    out += Units[std::size_t(unit)];
+    AppendValue(out, amount, decimals);
     return out;
 }
 
@@ -181,12 +185,12 @@ void AppendReadingText(std::string &out, const Reading &reading)
         out += "0 Ом (перемычка)";
         return;
     }
-    AppendValue(out, reading.hundredths);
+    AppendValue(out, reading.hundredths, 2);
     out += ' ';
     AppendTolerance(out, reading.tolerance);
     if (reading.tempCoef > 0) {
         out += ", ТКС ±";
-        AppendDecimal(out, unsigned(reading.tempCoef));
+        AppendDecimal(out, std::uint64_t(reading.tempCoef));
         out += " ppm/°C";
     }
 }
@@ -216,11 +220,8 @@ std::string RangeTextIn(std::uint64_t amount, int decimals, int tolerance)
     // 32-bit tolerance.
     const Wide nominal = Wide(amount) * 10'000;
     const Wide spread = Wide(amount) * Magnitude(tolerance);
-    const Wide perOhm = Power10(decimals);
-    int unit = 0;
-    while (unit < 3 && Wide(amount) >= perOhm * Power10(3 * (unit + 1)))
-        ++unit;
-    const Wide scale = perOhm * 10'000 * Power10(3 * unit);
+    const int unit = UnitOf(amount, decimals);
+    const Wide scale = Power10(decimals + 4 + 3 * unit);
     std::string out;
     AppendScaled(out, spread < nominal ? nominal - spread : 0, scale);
     out += " … ";

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
 
 namespace kaltrin {
@@ -42,11 +43,9 @@ std::optional<std::uint64_t> Digits(std::string_view text)
     if (text.empty() || text.size() > 18)
         return std::nullopt;
     std::uint64_t value = 0;
-    for (char c : text) {
-        if (!IsDigit(c))
-            return std::nullopt;
-        value = value * 10 + std::uint64_t(c - '0');
-    }
+    const char *end = text.data() + text.size();
+    if (!std::all_of(text.begin(), text.end(), IsDigit) || std::from_chars(text.data(), end, value).ptr != end)
+        return std::nullopt;
     return value;
 }
 

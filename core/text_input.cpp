@@ -6,6 +6,7 @@
 #include "utf8.h"
 
 #include <algorithm>
+#include <charconv>
 #include <array>
 
 namespace kaltrin {
@@ -369,11 +370,10 @@ std::optional<int> ParseWholeNumber(std::string_view text, int maxDigits)
     if (text.empty() || text.size() > std::size_t(maxDigits) || maxDigits > 9)
         return std::nullopt;
     int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
+    const char *end = text.data() + text.size();
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+        std::from_chars(text.data(), end, value).ptr != end)
+        return std::nullopt;
     return value;
 }
 
