@@ -194,25 +194,31 @@ TEST_F(AboutTest, EscapeAndEnterDoNothing)
     EXPECT_TRUE(stillShown);
 }
 
+// Each link turns red under the mouse and back to its own colour over the
+// area that resets it; the panel right around the second link does not.
 TEST_F(AboutTest, LinksLightUpUnderTheMouse)
 {
     ShowAbout([&] {
-        HoverTo(dialog->Label1, dialog->Label1->rect().center());
-        EXPECT_EQ(TextColour(dialog->Label1), Red);
-        HoverTo(dialog->Panel3, QPoint(5, 5));
-        EXPECT_EQ(TextColour(dialog->Label1), Navy);
-
-        HoverTo(dialog->Label4, dialog->Label4->rect().center());
-        EXPECT_EQ(TextColour(dialog->Label4), Red);
-        HoverTo(dialog->Panel2, QPoint(5, 5));
-        EXPECT_EQ(TextColour(dialog->Label4), Blue);
-
+        const struct {
+            QLabel *link;
+            QWidget *resetting;
+            QPoint at;
+            QColor rest;
+        } links[] = {
+            {dialog->Label1, dialog->Panel3, {5, 5}, Navy},
+            {dialog->Label4, dialog->Panel2, {5, 5}, Blue},
+            {dialog->StaticText1, dialog->Panel4, {150, 120}, Navy},
+        };
+        for (const auto &l : links) {
+            const std::string name = l.link->objectName().toStdString();
+            HoverTo(l.link, l.link->rect().center());
+            EXPECT_EQ(TextColour(l.link), Red) << name;
+            HoverTo(l.resetting, l.at);
+            EXPECT_EQ(TextColour(l.link), l.rest) << name;
+        }
         HoverTo(dialog->StaticText1, dialog->StaticText1->rect().center());
-        EXPECT_EQ(TextColour(dialog->StaticText1), Red);
         HoverTo(dialog->Panel5, QPoint(1, 1));
         EXPECT_EQ(TextColour(dialog->StaticText1), Red) << "only the panel around resets it";
-        HoverTo(dialog->Panel4, QPoint(150, 120));
-        EXPECT_EQ(TextColour(dialog->StaticText1), Navy);
     });
 }
 

@@ -60,6 +60,9 @@ protected:
 struct Typing {
     const char *id;
     const char *typed;
+    Qt::Key key; // pressed `presses` times after typing
+    int presses;
+    const char *typedAfter; // typed after the key
     const char *field;
     const char *highlighted;
     const char *selected; // "" for none
@@ -78,6 +81,9 @@ TEST_P(SelectorTyping, CompletesFromTheList)
     const Typing &t = GetParam();
     TabIn();
     TypeText(selector, QString::fromUtf8(t.typed));
+    for (int i = 0; i < t.presses; ++i)
+        QTest::keyClick(selector, t.key);
+    TypeText(selector, QString::fromUtf8(t.typedAfter));
     EXPECT_EQ(field()->text(), QString::fromUtf8(t.field));
     EXPECT_EQ(field()->selectedText(), QString::fromUtf8(t.highlighted));
     EXPECT_EQ(selector->SelectedText(), QString::fromUtf8(t.selected));
@@ -85,17 +91,30 @@ TEST_P(SelectorTyping, CompletesFromTheList)
     EXPECT_EQ(selector->count(), int(FirstDigitColors.size())) << "typing never adds an entry";
 }
 
+constexpr Qt::Key NoKey = Qt::Key_unknown;
+
+// clang-format off: a row a case
 INSTANTIATE_TEST_SUITE_P(
     Keys, SelectorTyping,
-    ::testing::Values(Typing{"capital_K", "К", "Коричневый", "оричневый", "Коричневый", 1},
-                      Typing{"small_k", "к", "коричневый", "оричневый", "Коричневый", 1},
-                      Typing{"second_letter_moves_on", "Кр", "Красный", "асный", "Красный", 2},
-                      Typing{"next_letter_same_entry", "Ко", "Коричневый", "ричневый", "Коричневый", 1},
-                      Typing{"whole_name", "Серый", "Серый", "", "Серый", 1},
-                      Typing{"yo_is_not_ye", "Же", "Же", "", "", 2}, Typing{"no_entry_begins_so", "Ч", "Ч", "", "", 1},
-                      Typing{"match_then_no_match", "Кф", "Кф", "", "", 2},
-                      Typing{"latin_letter", "x", "x", "", "", 1}),
+    ::testing::Values(Typing{"capital_K", "К", NoKey, 0, "", "Коричневый", "оричневый", "Коричневый", 1},
+                      Typing{"small_k", "к", NoKey, 0, "", "коричневый", "оричневый", "Коричневый", 1},
+                      Typing{"second_letter_moves_on", "Кр", NoKey, 0, "", "Красный", "асный", "Красный", 2},
+                      Typing{"next_letter_same_entry", "Ко", NoKey, 0, "", "Коричневый", "ричневый", "Коричневый", 1},
+                      Typing{"whole_name", "Серый", NoKey, 0, "", "Серый", "", "Серый", 1},
+                      Typing{"yo_is_not_ye", "Же", NoKey, 0, "", "Же", "", "", 2},
+                      Typing{"no_entry_begins_so", "Ч", NoKey, 0, "", "Ч", "", "", 1},
+                      Typing{"match_then_no_match", "Кф", NoKey, 0, "", "Кф", "", "", 2},
+                      Typing{"latin_letter", "x", NoKey, 0, "", "x", "", "", 1},
+                      // Backspace takes the highlight away, then a character; typing on
+                      // completes again from what is left. In an empty field it still tells.
+                      Typing{"backspace_takes_the_highlight", "Кр", Qt::Key_Backspace, 1, "", "Кр", "", "", 3},
+                      Typing{"backspace_then_a_character", "Кр", Qt::Key_Backspace, 2, "", "К", "", "", 4},
+                      Typing{"typing_on_after_backspace", "Кр", Qt::Key_Backspace, 2, "р", "Красный", "асный",
+                             "Красный", 5},
+                      Typing{"backspace_in_an_empty_field", "", Qt::Key_Backspace, 2, "", "", "", "", 2},
+                      Typing{"delete_clears_the_selection", "Ж", Qt::Key_Delete, 1, "", "Ж", "", "", 2}),
     [](const auto &info) { return std::string(info.param.id); });
+// clang-format on
 
 TEST_F(SelectorTest, TypingAfterAnUnhighlightedPromptMatchesNothing)
 {
@@ -105,43 +124,6 @@ TEST_F(SelectorTest, TypingAfterAnUnhighlightedPromptMatchesNothing)
     EXPECT_EQ(field()->text(), Prompt + QStringLiteral("К"));
     EXPECT_EQ(selector->SelectedText(), QString());
     EXPECT_EQ(spy->count(), 1);
-}
-
-TEST_F(SelectorTest, BackspaceRemovesTheHighlightThenACharacter)
-{
-    TabIn();
-    TypeText(selector, QStringLiteral("Кр"));
-    QTest::keyClick(selector, Qt::Key_Backspace);
-    EXPECT_EQ(field()->text(), QStringLiteral("Кр"));
-    EXPECT_EQ(selector->SelectedText(), QString());
-    EXPECT_EQ(spy->count(), 3);
-    QTest::keyClick(selector, Qt::Key_Backspace);
-    EXPECT_EQ(field()->text(), QStringLiteral("К"));
-    EXPECT_EQ(spy->count(), 4);
-    // Typing on completes again from what is left.
-    TypeText(selector, QStringLiteral("р"));
-    EXPECT_EQ(selector->SelectedText(), QStringLiteral("Красный"));
-    EXPECT_EQ(spy->count(), 5);
-}
-
-TEST_F(SelectorTest, BackspaceInAnEmptyFieldStillTells)
-{
-    TabIn();
-    QTest::keyClick(selector, Qt::Key_Backspace);
-    EXPECT_EQ(field()->text(), QString());
-    QTest::keyClick(selector, Qt::Key_Backspace);
-    EXPECT_EQ(spy->count(), 2);
-}
-
-TEST_F(SelectorTest, DeleteClearsTheSelection)
-{
-    TabIn();
-    TypeText(selector, QStringLiteral("Ж"));
-    ASSERT_EQ(selector->SelectedText(), QStringLiteral("Жёлтый"));
-    QTest::keyClick(selector, Qt::Key_Delete);
-    EXPECT_EQ(field()->text(), QStringLiteral("Ж"));
-    EXPECT_EQ(selector->SelectedText(), QString());
-    EXPECT_EQ(spy->count(), 2);
 }
 
 TEST_F(SelectorTest, PasteAndCutClearTheSelection)
