@@ -3,42 +3,16 @@
 # there with the band selectors, and «О программе» pressed through the menu
 # item's action returns and opens the About dialog. Exits 0 when the dialog
 # shows, 1 on a fault.
+import os
 import sys
 
-import pyatspi
-from gi.repository import GLib
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import pyatspi  # noqa: E402
+
+from atspi_program import fail, program_with_window, wait_until, walk  # noqa: E402
 
 
-def fail(why):
-    print("FAIL: " + why, flush=True)
-    sys.exit(1)
-
-
-def walk(node, depth=0):
-    if node is None or depth > 30:
-        return
-    yield node
-    for i in range(node.childCount):
-        yield from walk(node.getChildAtIndex(i), depth + 1)
-
-
-def program():
-    desktop = pyatspi.Registry.getDesktop(0)
-    return next((a for a in desktop if a is not None and a.name == "Kaltrin"), None)
-
-
-def wait_until(find, what):
-    for _ in range(400):
-        found = find()
-        if found:
-            return found
-        GLib.usleep(25000)
-    fail(what)
-
-
-app = wait_until(lambda: (lambda a: a if a is not None and any(
-    n.getRole() == pyatspi.ROLE_COMBO_BOX for n in walk(a)) else None)(program()),
-    "the program's window is not on the accessibility bus")
+app = program_with_window()
 frames = [a.name for a in app if a is not None and a.getRole() == pyatspi.ROLE_FRAME]
 if "Kaltrin" not in frames:
     fail("windows %r, no main window" % frames)

@@ -9,36 +9,18 @@
 import os
 import sys
 
-import pyatspi
-from gi.repository import GLib
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+
+from atspi_program import fail, program_with_window, walk  # noqa: E402
 
 expected_result = sys.argv[1]
 captions = ["Первая полоса", "Вторая полоса", "Третья полоса",
             "Четвёртая полоса", "Пятая полоса", "Шестая полоса"]
 
 
-def fail(why):
-    print("FAIL: " + why, flush=True)
-    sys.exit(1)
-
-
-def walk(node, depth=0):
-    if node is None or depth > 30:
-        return
-    yield node
-    for i in range(node.childCount):
-        yield from walk(node.getChildAtIndex(i), depth + 1)
-
-
-app = None
-for _ in range(200):
-    desktop = pyatspi.Registry.getDesktop(0)
-    app = next((a for a in desktop if a is not None and a.name == "Kaltrin"), None)
-    if app is not None and any(n.getRole() == pyatspi.ROLE_COMBO_BOX for n in walk(app)):
-        break
-    GLib.usleep(50000)
-if app is None:
-    fail("the program is not on the accessibility bus")
+app = program_with_window()
 
 nodes = list(walk(app))
 labelled = []
