@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace kaltrin {
@@ -57,16 +58,31 @@ inline constexpr std::array<Colour, 12> Colours = {{
     {"Белый", nullptr, "white", nullptr, 9, 9, 0, 1, 0, 0},
 }};
 
-// Pink, the thirteenth colour, which only IEC 60062:2016 knows: the
-// multiplier ×0,001.
-inline constexpr int Pink = 12;
+// The colours' indexes into the tables, by name; Pink, the thirteenth, is
+// only IEC 60062:2016's (the multiplier ×0,001).
+namespace colour {
+enum Index : int { Silver, Gold, Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White, Pink };
+} // namespace colour
+
 inline constexpr std::array<Colour, 13> ColoursWith2016 = [] {
     std::array<Colour, 13> all{};
     for (std::size_t i = 0; i < Colours.size(); ++i)
         all[i] = Colours[i];
-    all[Pink] = {"Розовый", nullptr, "pink", nullptr, -1, -3, 0, 0, 0, 0};
+    all[colour::Pink] = {"Розовый", nullptr, "pink", nullptr, -1, -3, 0, 0, 0, 0};
     return all;
 }();
+
+// Each name stands for its row.
+constexpr bool NamesRow(int index, std::string_view english)
+{
+    return std::string_view(ColoursWith2016[std::size_t(index)].english) == english;
+}
+static_assert(NamesRow(colour::Silver, "silver") && NamesRow(colour::Gold, "gold") &&
+              NamesRow(colour::Black, "black") && NamesRow(colour::Brown, "brown") && NamesRow(colour::Red, "red") &&
+              NamesRow(colour::Orange, "orange") && NamesRow(colour::Yellow, "yellow") &&
+              NamesRow(colour::Green, "green") && NamesRow(colour::Blue, "blue") &&
+              NamesRow(colour::Violet, "violet") && NamesRow(colour::Grey, "grey") &&
+              NamesRow(colour::White, "white") && NamesRow(colour::Pink, "pink"));
 
 // How many colours a code of this edition is written with.
 constexpr int ColourCount(Edition edition)

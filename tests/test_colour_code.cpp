@@ -13,17 +13,19 @@
 namespace {
 
 using namespace kaltrin;
+using namespace kaltrin::colour;
 
 TEST(Decode, OneBlackBandIsAZeroOhmLinkAndThreeBandsHaveTwentyPercent)
 {
-    const auto zero = std::get<Reading>(Decode(std::vector<int>{2}));
+    const auto zero = std::get<Reading>(Decode(std::vector<int>{Black}));
     EXPECT_EQ(zero.hundredths, 0u);
     EXPECT_EQ(ReadingText(zero), "0 Ом (перемычка)");
-    EXPECT_EQ(FaultText(std::get<Fault>(Decode(std::vector<int>{4}))), "Недопустимый цвет первой полосы");
-    const auto three = std::get<Reading>(Decode(std::vector<int>{6, 9, 4}));
+    EXPECT_EQ(FaultText(std::get<Fault>(Decode(std::vector<int>{Red}))), "Недопустимый цвет первой полосы");
+    const auto three = std::get<Reading>(Decode(std::vector<int>{Yellow, Violet, Red}));
     EXPECT_EQ(ReadingText(three), "4,7 кОм ±20%");
     EXPECT_EQ(RangeText(three), "3,76 … 5,64 кОм");
-    EXPECT_EQ(FaultText(std::get<Fault>(Decode(std::vector<int>{6, 9, NoColour}))), "Не выбран цвет третьей полосы");
+    EXPECT_EQ(FaultText(std::get<Fault>(Decode(std::vector<int>{Yellow, Violet, NoColour}))),
+              "Не выбран цвет третьей полосы");
 }
 
 TEST(Decode, AnyOtherCountOfColoursIsAFault)
@@ -40,11 +42,12 @@ TEST(Decode, AnyOtherCountOfColoursIsAFault)
 
 TEST(Decode, TheFirstFaultyBandIsNamed)
 {
-    const auto fault = std::get<Fault>(Decode(std::vector<int>{4, NoColour, NotAColour, 1}));
+    const auto fault = std::get<Fault>(Decode(std::vector<int>{Red, NoColour, NotAColour, Gold}));
     EXPECT_EQ(fault.position, 2);
     EXPECT_TRUE(fault.empty);
     EXPECT_EQ(FaultText(fault), "Не выбран цвет второй полосы");
-    EXPECT_EQ(FaultText(std::get<Fault>(Decode(std::vector<int>{1, 2, 3, 4}))), "Недопустимый цвет первой полосы");
+    EXPECT_EQ(FaultText(std::get<Fault>(Decode(std::vector<int>{Gold, Black, Brown, Red}))),
+              "Недопустимый цвет первой полосы");
 }
 
 struct RangeCase {
@@ -55,11 +58,11 @@ struct RangeCase {
 TEST(Texts, ReadingAndTheRangeItsToleranceAllows)
 {
     const RangeCase cases[] = {
-        {{6, 9, 4, 1}, "4,7 кОм ±5%", "4,465 … 4,935 кОм"},
-        {{6, 9, 7, 1, 7}, "47,5 Ом ±0,5%", "47,2625 … 47,7375 Ом"},
-        {{3, 2, 0, 0}, "0,1 Ом ±10%", "0,09 … 0,11 Ом"},
-        {{11, 11, 11, 11, 10, 11}, "999 ГОм ±0,05%, ТКС ±1 ppm/°C", "998,5005 … 999,4995 ГОм"},
-        {{3, 2, 2, 2, 3, 3}, "100 Ом ±1%, ТКС ±100 ppm/°C", "99 … 101 Ом"},
+        {{Yellow, Violet, Red, Gold}, "4,7 кОм ±5%", "4,465 … 4,935 кОм"},
+        {{Yellow, Violet, Green, Gold, Green}, "47,5 Ом ±0,5%", "47,2625 … 47,7375 Ом"},
+        {{Brown, Black, Silver, Silver}, "0,1 Ом ±10%", "0,09 … 0,11 Ом"},
+        {{White, White, White, White, Grey, White}, "999 ГОм ±0,05%, ТКС ±1 ppm/°C", "998,5005 … 999,4995 ГОм"},
+        {{Brown, Black, Black, Black, Brown, Brown}, "100 Ом ±1%, ТКС ±100 ppm/°C", "99 … 101 Ом"},
     };
     for (const RangeCase &c : cases) {
         const Reading r = std::get<Reading>(Decode(c.colours));

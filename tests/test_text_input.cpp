@@ -173,8 +173,8 @@ TEST(ColourNames, CompletionOffersTheListsSpellingAndEnglish)
     EXPECT_EQ(ColourNamesStartingWith("gr"), (std::vector<std::string>{"green", "grey", "gray"}));
     EXPECT_EQ(ColourNamesStartingWith("че"), (std::vector<std::string>{"Чёрный"}));
     EXPECT_EQ(ColourNamesStartingWith("").size(), 13u + 15u); // with pink of IEC 60062:2016
-    EXPECT_EQ(ParseColourName("розовый"), Pink);
-    EXPECT_EQ(ParseColourName("pink"), Pink);
+    EXPECT_EQ(ParseColourName("розовый"), colour::Pink);
+    EXPECT_EQ(ParseColourName("pink"), colour::Pink);
     EXPECT_TRUE(ColourNamesStartingWith("q").empty());
 }
 
