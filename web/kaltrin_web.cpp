@@ -1,0 +1,64 @@
+// The page's way into the colour-code core: kaltrin-code's own commands run
+// in the page, answering exactly as the program does, and the colours with
+// the roles each position of each band count allows.
+#include "code_commands.h"
+#include "colour_code.h"
+
+#include <emscripten/emscripten.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The last answer, kept for the page to read before the next call.
+std::string Answer;
+
+const char *Keep(const nlohmann::json &json)
+{
+    Answer = json.dump();
+    return Answer.c_str();
+}
+
+} // namespace
+
+extern "C" {
+
+// Runs kaltrin-code with the arguments of a JSON array of strings; answers
+// {"out": …, "err": …, "status": …}.
+EMSCRIPTEN_KEEPALIVE const char *kaltrin_run(const char *argumentsJson)
+{
+    try {
+        const auto arguments = nlohmann::json::parse(argumentsJson).get<std::vector<std::string>>();
+        const CommandResult result = RunKaltrinCode(arguments);
+        return Keep({{"out", result.out}, {"err", result.err}, {"status", result.status}});
+    } catch (const std::exception &e) {
+        return Keep({{"out", ""}, {"err", e.what()}, {"status", 2}});
+    }
+}
+
+// The colours in the core's order and, for each band count, the colours
+// each position offers: {"colours": [{"name", "english"}…],
+// "positions": {"4": [[indexes…], …], …}}.
+EMSCRIPTEN_KEEPALIVE const char *kaltrin_colours()
+{
+    nlohmann::json colours = nlohmann::json::array();
+    for (const kaltrin::Colour &c : kaltrin::Colours)
+        colours.push_back({{"name", c.name}, {"english", c.english}});
+    nlohmann::json positions = nlohmann::json::object();
+    for (int bands : {1, 3, 4, 5, 6}) {
+        nlohmann::json lists = nlohmann::json::array();
+        for (const kaltrin::Role role : kaltrin::RolesOf(bands)) {
+            nlohmann::json offered = nlohmann::json::array();
+            for (int colour = 0; colour < int(kaltrin::Colours.size()); ++colour)
+                if (kaltrin::Offers(role, colour))
+                    offered.push_back(colour);
+            lists.push_back(offered);
+        }
+        positions[std::to_string(bands)] = lists;
+    }
+    return Keep({{"colours", colours}, {"positions", positions}});
+}
+
+} // extern "C"
