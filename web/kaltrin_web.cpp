@@ -7,6 +7,7 @@
 #include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,18 @@ const char *Keep(const nlohmann::json &json)
 
 extern "C" {
 
-// Runs kaltrin-code with the arguments of a JSON array of strings; answers
-// {"out": …, "err": …, "status": …}.
-EMSCRIPTEN_KEEPALIVE const char *kaltrin_run(const char *argumentsJson)
+// Runs kaltrin-code with the arguments in `packed`: `length` bytes of UTF-8,
+// each argument ended by a zero byte. Answers {"out": …, "err": …,
+// "status": …}.
+EMSCRIPTEN_KEEPALIVE const char *kaltrin_run(const char *packed, int length)
 {
     try {
-        const auto arguments = nlohmann::json::parse(argumentsJson).get<std::vector<std::string>>();
+        std::vector<std::string> arguments;
+        for (const char *at = packed, *end = packed + length; at < end;) {
+            const std::string argument(at, strnlen(at, std::size_t(end - at)));
+            at += argument.size() + 1;
+            arguments.push_back(argument);
+        }
         const CommandResult result = RunKaltrinCode(arguments);
         return Keep({{"out", result.out}, {"err", result.err}, {"status", result.status}});
     } catch (const std::exception &e) {

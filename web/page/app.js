@@ -52,10 +52,19 @@ function paint(svg, englishNames) {
 }
 
 function start(core) {
-  const call = (name, args) => core.UTF8ToString(core.ccall(name, 'number', args ? ['string'] : [],
-                                                            args ? [JSON.stringify(args)] : []));
-  const run = args => JSON.parse(call('kaltrin_run', args));
-  const model = JSON.parse(call('kaltrin_colours'));
+  // kaltrin-code's arguments as UTF-8, each ended by a zero byte.
+  const encoder = new TextEncoder();
+  const run = args => {
+    const packed = encoder.encode(args.map(arg => arg + '\0').join(''));
+    const at = core._malloc(packed.length + 1);
+    core.HEAPU8.set(packed, at);
+    try {
+      return JSON.parse(core.UTF8ToString(core._kaltrin_run(at, packed.length)));
+    } finally {
+      core._free(at);
+    }
+  };
+  const model = JSON.parse(core.UTF8ToString(core._kaltrin_colours()));
   const colours = model.colours;
   const englishOf = name => (colours.find(c => c.name === name) || {}).english;
 
