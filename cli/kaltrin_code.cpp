@@ -1,12 +1,10 @@
 // kaltrin-code: the colour code of resistors from the command line.
 #include "code_commands.h"
+#include "process_setup.h"
 
 #include <cerrno>
-#include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <langinfo.h>
 #include <exception>
 #include <string>
 
@@ -22,19 +20,11 @@ bool WriteAll(const std::string &text, std::FILE *stream)
 
 int main(int argc, char **argv)
 {
-    // A closed pipe ends the program as it ends any tool, whatever the
-    // parent left set; the system's reasons in the user's language.
-    std::signal(SIGPIPE, SIG_DFL);
-    std::setlocale(LC_MESSAGES, "");
-    // The system's reasons are written in the character set of LC_CTYPE,
-    // and the program writes UTF-8: the user's own where it is UTF-8, else
-    // C.UTF-8 (with "C" the C library transliterates Russian reasons).
-    if (!std::setlocale(LC_CTYPE, "") || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
-        std::setlocale(LC_CTYPE, "C.UTF-8");
+    PrepareProcess();
 
     CommandResult result;
     try {
-        result = RunKaltrinCode(std::vector<std::string>(argv + 1, argv + argc));
+        result = RunKaltrinCode(ProgramArguments(argc, argv));
     } catch (const std::exception &e) {
         // No failure may end the program unreported, or as success.
         result = {"", std::string("kaltrin-code: внутренняя ошибка: ") + e.what() + "\n", 1};

@@ -1,5 +1,6 @@
 // The colour code's meanings, its reading and the texts of a reading.
 #include "colour_code.h"
+#include "wide_unsigned.h"
 
 #include <charconv>
 
@@ -10,7 +11,7 @@ namespace {
 constexpr std::array<const char *, 6> Ordinals = {"первой", "второй", "третьей", "четвёртой", "пятой", "шестой"};
 
 // Wide enough for a value in millionths of an ohm times a tolerance.
-using Wide = unsigned __int128;
+using Wide = WideUnsigned;
 
 // 10^n for n = 0..38.
 Wide Power10(int n)
