@@ -48,7 +48,7 @@ TEST(WideHalves, CalculateAsTheCompilersType)
             ASSERT_EQ(x == y, a == b);
             if (b != 0) {
                 ASSERT_EQ(x / y, Halves(a / b)) << std::uint64_t(a >> 64) << ":" << std::uint64_t(a) << " / "
-                                                 << std::uint64_t(b >> 64) << ":" << std::uint64_t(b);
+                                                << std::uint64_t(b >> 64) << ":" << std::uint64_t(b);
                 ASSERT_EQ(x % y, Halves(a % b));
             }
         }
