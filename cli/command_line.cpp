@@ -49,6 +49,27 @@ std::string OptionName(const Option &option)
     return std::string("--") + option.name + (option.value ? std::string(" ") + option.value : "");
 }
 
+// The option that takes no value which "--name=value" gives one to, by its
+// whole name or a beginning only it has; null for any other argument.
+const Option *ValueForNoValueOption(const std::string &arg, const std::vector<const Option *> &known)
+{
+    const std::size_t equals = arg.find('=');
+    if (!arg.starts_with("--") || equals == std::string::npos)
+        return nullptr;
+    const std::string_view name = std::string_view(arg).substr(2, equals - 2);
+    const Option *match = nullptr;
+    int count = 0;
+    for (const Option *o : known) {
+        if (o->name == name)
+            return o->value ? nullptr : o;
+        if (std::string_view(o->name).starts_with(name)) {
+            match = o;
+            ++count;
+        }
+    }
+    return count == 1 && !match->value ? match : nullptr;
+}
+
 } // namespace
 
 bool Invocation::Given(std::string_view name) const
@@ -147,10 +168,15 @@ std::variant<Invocation, Failure> ReadCommandLine(const Command &command, const 
         const std::string arg = at > 0 && at < int(copies.size()) ? args[std::size_t(at)] : "";
         if (c == 1) {
             call.operands.emplace_back(optarg);
-        } else if (c == ':') {
-            return usageError("у " + (arg.starts_with("--") ? arg.substr(0, arg.find('=')) : std::string("-h")) +
-                              " нет значения");
-        } else if (c == '?') {
+        } else if (c == ':' || c == '?') {
+            // C libraries differ in which of the two a value given to an
+            // option that takes none is ("--help=1": '?' in glibc, ':' in
+            // the BSD getopt of mingw-w64), so the argument itself says.
+            if (const Option *given = ValueForNoValueOption(arg, known))
+                return usageError("у --" + std::string(given->name) + " не бывает значения");
+            if (c == ':')
+                return usageError("у " + (arg.starts_with("--") ? arg.substr(0, arg.find('=')) : std::string("-h")) +
+                                  " нет значения");
             // A short option is quoted whole: its letter may be the first
             // byte of a Cyrillic one ("-ж").
             if (!arg.starts_with("--"))
@@ -159,11 +185,8 @@ std::variant<Invocation, Failure> ReadCommandLine(const Command &command, const 
             std::string matches;
             int count = 0;
             for (const Option *o : known)
-                if (std::string_view(o->name).starts_with(name)) {
+                if (std::string_view(o->name).starts_with(name))
                     matches += std::string(count++ ? ", --" : "--") + o->name;
-                    if (!o->value && name == o->name)
-                        return usageError("у --" + name + " не бывает значения");
-                }
             if (count > 1)
                 return usageError("неоднозначный параметр --" + name + " (" + matches + ")");
             return usageError("неизвестный параметр " + Quoted(arg.substr(0, arg.find('='))));

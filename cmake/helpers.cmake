@@ -60,3 +60,20 @@ function(kaltrin_find_nlohmann_json)
     add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
     set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${dir}")
 endfunction()
+
+# GoogleTest built from its sources (Debian: googletest) for a target system
+# that has no GoogleTest of its own (Windows, WebAssembly), as the targets
+# gtest and gtest_main. THREADS OFF builds it for one thread.
+function(kaltrin_gtest_from_source)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "THREADS" "")
+    set(KALTRIN_GTEST_SOURCE "/usr/src/googletest" CACHE PATH "GoogleTest's sources (Debian: googletest)")
+    if(NOT EXISTS "${KALTRIN_GTEST_SOURCE}/CMakeLists.txt")
+        message(FATAL_ERROR "GoogleTest's sources not found in ${KALTRIN_GTEST_SOURCE} (Debian: googletest)")
+    endif()
+    if(arg_THREADS STREQUAL "OFF")
+        set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+    endif()
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    add_subdirectory("${KALTRIN_GTEST_SOURCE}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
+endfunction()

@@ -2,6 +2,9 @@
 // exact output and exit status, both reading directions, the error paths,
 // the command line in every order. The real program, as a process, for what
 // only a process shows: argument bytes, failed writes, a closed pipe.
+// With KALTRIN_CODE_EXE naming kaltrin-code.exe (and KALTRIN_WINE the wine
+// that runs it), every case runs that program instead, as a process; where
+// Windows differs, the case says so.
 #include "code_commands.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +45,18 @@ std::string Slurp(const std::string &path)
     return text.str();
 }
 
+// The Windows program under test, or null for this system's.
+const char *WindowsProgram()
+{
+    return std::getenv("KALTRIN_CODE_EXE");
+}
+
+const char *Wine()
+{
+    const char *wine = std::getenv("KALTRIN_WINE");
+    return wine ? wine : "wine64";
+}
+
 // Runs the program under a time limit, so that a hang fails its own row
 // rather than the suite; `redirect` replaces the capture of standard output.
 Outcome KaltrinCode(const std::vector<std::string> &args, const std::string &redirect = "")
@@ -49,7 +64,8 @@ Outcome KaltrinCode(const std::vector<std::string> &args, const std::string &red
     char folder[] = "/tmp/kaltrin-code-XXXXXX";
     EXPECT_NE(mkdtemp(folder), nullptr);
     const std::string out = std::string(folder) + "/out", err = std::string(folder) + "/err";
-    std::string command = "timeout -s KILL 10 " + Quoted(KALTRIN_CODE);
+    std::string command = WindowsProgram() ? "timeout -s KILL 60 " + Quoted(Wine()) + " " + Quoted(WindowsProgram())
+                                           : "timeout -s KILL 10 " + Quoted(KALTRIN_CODE);
     for (const std::string &arg : args)
         command += ' ' + Quoted(arg);
     command += (redirect.empty() ? " >" + out : " " + redirect) + " 2>" + err + " </dev/null";
@@ -74,10 +90,26 @@ void PrintTo(const Case &c, std::ostream *os)
     *os << c.id;
 }
 
-Outcome InProcess(const std::vector<std::string> &args)
+// The answer to `args`: from the commands in this process, or from the
+// Windows program under test.
+Outcome Answered(const std::vector<std::string> &args)
 {
+    if (WindowsProgram())
+        return KaltrinCode(args);
     const CommandResult result = RunKaltrinCode(args);
     return {result.out, result.err, result.status};
+}
+
+// Whether a command line of `args` is longer than Windows' 32 767 UTF-16
+// units: one unit for each character of the UTF-8 text, two for those
+// beyond U+FFFF, one for each space between.
+bool LongerThanAWindowsCommandLine(const std::vector<std::string> &args)
+{
+    std::size_t units = std::size("kaltrin-code");
+    for (const std::string &arg : args)
+        for (unsigned char byte : arg)
+            units += (byte & 0xC0) != 0x80 ? (byte >= 0xF0 ? 2 : 1) : 0;
+    return units + args.size() > 32767;
 }
 
 class Program : public ::testing::TestWithParam<Case> {};
@@ -85,7 +117,10 @@ class Program : public ::testing::TestWithParam<Case> {};
 TEST_P(Program, PrintsAndExitsAsPromised)
 {
     const Case &c = GetParam();
-    const Outcome run = InProcess(c.args);
+    if (WindowsProgram() && LongerThanAWindowsCommandLine(c.args))
+        GTEST_SKIP() << "differs on Windows: a command line holds at most 32 767 UTF-16 units, and the system refuses "
+                        "to start a program with a longer one";
+    const Outcome run = Answered(c.args);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << run.err;
     EXPECT_EQ(run.status, c.status);
@@ -96,6 +131,8 @@ class ProgramArguments : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ProgramArguments, PrintsAndExitsAsPromised)
 {
+    if (WindowsProgram())
+        GTEST_SKIP() << "differs on Windows: its command line is UTF-16, which cannot carry bytes that are not UTF-8";
     const Case &c = GetParam();
     const Outcome run = KaltrinCode(c.args);
     EXPECT_EQ(run.out, c.out);
@@ -404,6 +441,16 @@ INSTANTIATE_TEST_SUITE_P(
              {"encode", "--json=1", "4k7"},
              "",
              UsageError("encode: у --json не бывает значения", EncodeUsage),
+             2},
+        Case{"shortened_option_with_a_value",
+             {"encode", "4k7", "--sm=1"},
+             "",
+             UsageError("encode: у --smd не бывает значения", EncodeUsage),
+             2},
+        Case{"value_option_given_empty",
+             {"encode", "4k7", "--bands="},
+             "",
+             UsageError("encode: у --bands бывает 1, 3, 4, 5 или 6, а не «»", EncodeUsage),
              2},
         Case{"short_option_after_a_long_one",
              {"encode", "--smd", "-xx", "1k"},
@@ -757,7 +804,7 @@ class Json : public ::testing::TestWithParam<JsonCase> {};
 TEST_P(Json, AnswersOneObjectForScripts)
 {
     const JsonCase &c = GetParam();
-    const Outcome run = InProcess(c.args);
+    const Outcome run = Answered(c.args);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err, "");
     const nlohmann::json answer = nlohmann::json::parse(run.out, nullptr, false);
@@ -894,24 +941,41 @@ TEST(Program, AFailedWriteIsReportedWithStatusOne)
 }
 
 // A reader that went away ends the program by SIGPIPE, even when its parent
-// ignores the signal.
+// ignores the signal. Windows has no SIGPIPE: there the write fails, and is
+// reported with status 1 as any failed write is.
 TEST(Program, AClosedPipeEndsItAsTheSystemDoes)
 {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     close(fds[0]);
+    char errors[] = "/tmp/kaltrin-code-err-XXXXXX";
+    const int errorsFd = mkstemp(errors);
+    ASSERT_GE(errorsFd, 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         signal(SIGPIPE, SIG_IGN);
         dup2(fds[1], STDOUT_FILENO);
-        execl(KALTRIN_CODE, KALTRIN_CODE, "encode", "4k7", static_cast<char *>(nullptr));
+        dup2(errorsFd, STDERR_FILENO);
+        if (WindowsProgram())
+            execl(Wine(), Wine(), WindowsProgram(), "encode", "4k7", static_cast<char *>(nullptr));
+        else
+            execl(KALTRIN_CODE, KALTRIN_CODE, "encode", "4k7", static_cast<char *>(nullptr));
         _exit(127);
     }
     close(fds[1]);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    close(errorsFd);
+    const std::string err = Slurp(errors);
+    std::remove(errors);
+    if (WindowsProgram()) {
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(err.rfind("kaltrin-code: ошибка записи в стандартный вывод: ", 0), 0u) << err;
+        return;
+    }
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status) << ": " << err;
     EXPECT_EQ(WTERMSIG(status), SIGPIPE);
 }
 

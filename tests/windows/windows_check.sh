@@ -7,11 +7,13 @@
 #   byte, status for status; a program that loads the 64-bit library by name
 #   gets the Linux library's answers; the 32-bit library the same where
 #   32-bit programs can run.
-# Arguments: the folder scripts/windows fills, the Linux kaltrin-code, the
-# Linux library. Exits 77 (skipped) where the builds or mingw's objdump are
-# missing.
+# Arguments: the folder of the Windows builds (scripts/windows), the folder
+# of the programs that check them, the Linux kaltrin-code, the Linux
+# library. Exits 77 (skipped) where the builds or mingw's objdump are
+# missing, and once the files are checked, where wine is.
 set -euo pipefail
-dist=$1 linux_code=$2 linux_library=$3
+dist=$1 checks=$2 linux_code=$3 linux_library=$4
+. "$(dirname "${BASH_SOURCE[0]}")/wine_helpers.sh"
 skip() { echo "$*: skipped"; exit 77; }
 [ -f "$dist/kaltrin-code.exe" ] || skip "the Windows builds are not made (scripts/windows)"
 for tool in i686-w64-mingw32-objdump x86_64-w64-mingw32-objdump; do
@@ -19,12 +21,9 @@ for tool in i686-w64-mingw32-objdump x86_64-w64-mingw32-objdump; do
 done
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
 exports() { "$1" -p "$2" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/s/^[[:space:]]*\[ *[0-9]*\] //p'; }
 imports() { "$1" -p "$2" | sed -n 's/^[[:space:]]*DLL Name: //p' | sort | tr '\n' ' '; }
-for library in "i686 $dist/Kaltrin_Library_2.dll" "x86_64 $dist/x64/Kaltrin_Library_2.dll"; do
+for library in "i686 $dist/x86/Kaltrin_Library_2.dll" "x86_64 $dist/x64/Kaltrin_Library_2.dll"; do
     set -- $library
     objdump=$1-w64-mingw32-objdump
     [ "$(exports "$objdump" "$2")" = GetResistNominal ] || fail "$1 exports: $(exports "$objdump" "$2" | tr '\n' ' ')"
@@ -33,23 +32,17 @@ done
 [ "$(imports x86_64-w64-mingw32-objdump "$dist/kaltrin-code.exe")" = "KERNEL32.dll SHELL32.dll msvcrt.dll " ] ||
     fail "kaltrin-code.exe needs $(imports x86_64-w64-mingw32-objdump "$dist/kaltrin-code.exe")"
 # The exported function's first return, found from its export address.
-dump=$(i686-w64-mingw32-objdump -p "$dist/Kaltrin_Library_2.dll")
+dump=$(i686-w64-mingw32-objdump -p "$dist/x86/Kaltrin_Library_2.dll")
 rva=$(sed -n 's/.*\] \([0-9a-f]*\) Export RVA$/\1/p' <<<"$dump" | head -n 1)
 base=$(sed -n 's/^ImageBase[[:space:]]*\([0-9a-f]*\)$/\1/p' <<<"$dump")
 start=$((0x$base + 0x$rva))
 ret=$(i686-w64-mingw32-objdump -d --start-address=$start --stop-address=$((start + 8192)) \
-    "$dist/Kaltrin_Library_2.dll" | grep -m 1 -E '[[:space:]]ret[[:space:]]' || true)
+    "$dist/x86/Kaltrin_Library_2.dll" | grep -m 1 -E '[[:space:]]ret[[:space:]]' || true)
 [[ $ret == *'ret    $0x2c'* ]] || fail "GetResistNominal returns with: ${ret:-no ret found}"
 echo "libraries: one export each, GetResistNominal; the 32-bit one returns with ret \$0x2c"
 
-wine=$(command -v wine64 || true)
-[ -n "$wine" ] || [ ! -x /usr/lib/wine/wine64 ] || wine=/usr/lib/wine/wine64
-if [ -z "$wine" ]; then
-    echo "wine64 is missing: the programs were not run"
-    exit "$failed"
-fi
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-"$wine" wineboot --init >/dev/null 2>&1 || true
+[ "$failed" = 0 ] || exit 1
+wine_prepare
 
 # kaltrin-code.exe against kaltrin-code, case by case.
 same_as_linux() {
@@ -119,12 +112,12 @@ for at in range(0, len(args), 9):
                              ctypes.byref(result), ctypes.c_int32(255))
     print(result.text[:result.length].hex())
 PY
-cp "$dist/x64/Kaltrin_Library_2.dll" "$dist/x64/load_library.exe" "$work/"
+cp "$dist/x64/Kaltrin_Library_2.dll" "$checks/x64/load_library.exe" "$work/"
 (cd "$work" && "$wine" load_library.exe "${cases[@]}") | tr -d '\r' >"$work/answers" || fail "the 64-bit caller failed"
 cmp -s "$work/answers" "$work/linux-answers" || fail "the 64-bit library answers $(head -n 2 "$work/answers" | tr '\n' ' ')"
 echo "the 64-bit library, loaded by name, answers as the Linux library: $(wc -l <"$work/linux-answers") codes"
 mkdir "$work/x86"
-cp "$dist/Kaltrin_Library_2.dll" "$dist/load_library.exe" "$work/x86/"
+cp "$dist/x86/Kaltrin_Library_2.dll" "$checks/x86/load_library.exe" "$work/x86/"
 if (cd "$work/x86" && "$wine" load_library.exe "${cases[@]}") 2>"$work/x86/err" | tr -d '\r' >"$work/x86/answers" &&
     [ -s "$work/x86/answers" ]; then
     cmp -s "$work/x86/answers" "$work/linux-answers" || fail "the 32-bit library answers otherwise"

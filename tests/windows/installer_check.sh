@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The Windows installer (scripts/windows) installed and uninstalled silently
+# under wine, as an administrator would: what it installs, kaltrin-code
+# found by cmd.exe through PATH when asked for, and after uninstalling, the
+# prefix's files and the system's PATH as they were before, no registry key
+# left. Also: a folder with Cyrillic letters, a PATH that holds
+# the folder already, and a PATH too long to extend safely.
+# Arguments: the folder of the Windows builds, the Linux kaltrin-code.
+# Exits 77 (skipped) where the installer is not built or wine cannot run.
+set -euo pipefail
+dist=$1 linux_code=$2
+. "$(dirname "${BASH_SOURCE[0]}")/wine_helpers.sh"
+setup=$(find "$dist" -maxdepth 1 -name 'kaltrin-code-*-setup.exe' | head -n 1)
+[ -n "$setup" ] || { echo "the installer is not made (scripts/windows): skipped"; exit 77; }
+wine_prepare transient
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
+
+environment='HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Environment'
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kaltrin'
+path_value() { "$wine" reg query "$environment" /v Path | tr -d '\r' | sed -n 's/^ *Path *REG_EXPAND_SZ *//p'; }
+set_path() { "$wine" reg add "$environment" /v Path /t REG_EXPAND_SZ /d "$1" /f >/dev/null; }
+# Every file and folder of the prefix's drive, but wine's own temporary files.
+files() { (cd "$WINEPREFIX/drive_c" && find . | grep -v -E '^\./(windows/temp|users/[^/]*/(Temp|AppData/Local/Temp))(/|$)' | sort); }
+unix_path() { "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+
+# Installs with the options given, then uninstalls; FOLDER is where it
+# installs (the default one unless a /D= option says otherwise), ADDED
+# whether PATH gets it.
+cycle() {
+    local what=$1 folder=$2 added=$3
+    shift 3
+    local before_path before_files installed
+    before_path=$(path_value)
+    before_files=$(files)
+    "$wine" "$setup" /S "$@" || fail "$what: the installer failed"
+    "$wineserver" -w
+    installed=$(unix_path "$folder")
+    for file in kaltrin-code.exe LICENSE.txt kaltrin-code.html kaltrin-code.ru.html x86/Kaltrin_Library_2.dll \
+        x64/Kaltrin_Library_2.dll uninstall.exe; do
+        [ -f "$installed/$file" ] || fail "$what: $file is not installed"
+    done
+    cmp -s "$installed/x64/Kaltrin_Library_2.dll" "$dist/x64/Kaltrin_Library_2.dll" || fail "$what: another 64-bit library"
+    "$wine" reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 || fail "$what: no uninstall entry"
+    local out
+    out=$("$wine" "$folder\\kaltrin-code.exe" encode 4k7 </dev/null) || fail "$what: the installed kaltrin-code failed"
+    [ "$out" = "$("$linux_code" encode 4k7)" ] || fail "$what: the installed kaltrin-code says $out"
+    if [ "$added" = yes ]; then
+        [ "$(path_value)" = "$before_path;$folder" ] || fail "$what: PATH is $(path_value)"
+        # cmd.exe finds kaltrin-code by its name alone.
+        out=$("$wine" cmd /c kaltrin-code --version </dev/null | tr -d '\r') || true
+        [ "$out" = "$("$linux_code" --version)" ] || fail "$what: cmd.exe does not find kaltrin-code through PATH: $out"
+    else
+        [ "$(path_value)" = "$before_path" ] || fail "$what: PATH is $(path_value)"
+    fi
+
+    # The uninstaller copies itself away and returns at once; the server's
+    # end is the end of all it started, and the registry written to disk.
+    "$wine" "$folder\\uninstall.exe" /S || fail "$what: the uninstaller failed"
+    "$wineserver" -w
+    [ ! -e "$installed" ] || fail "$what: left $(cd "$installed" && find . | tr '\n' ' ')"
+    [ "$(files)" = "$before_files" ] || fail "$what: the files differ: $(diff <(echo "$before_files") <(files) | head -n 5 | tr '\n' ' ')"
+    [ "$(path_value)" = "$before_path" ] || fail "$what: PATH is now $(path_value)"
+    ! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "$what: the uninstall entry is left"
+    # (PATH, compared whole above, may name the folder by the user's hand.)
+    local left
+    left=$(grep -i -h -e kaltrin -e калтрин "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | grep -v -i '^"PATH"=' || true)
+    [ -z "$left" ] || fail "$what: the registry still names it: $(head -n 3 <<<"$left")"
+    echo "$what: installed, and uninstalled leaving nothing"
+}
+
+default='C:\Program Files\Kaltrin'
+cycle "with PATH" "$default" yes /PATH
+# Without, PATH is not touched; into a folder of another name. (/D= takes
+# the rest of the command line unquoted, as cmd.exe passes it; wine would
+# quote a folder with spaces, so this one has none.)
+cycle "without PATH, into a folder with Cyrillic letters" 'C:\Калтрин' no '/D=C:\Калтрин'
+
+# The folder in PATH already, by the user's own hand: not added a second
+# time, and not taken away by the uninstaller.
+original=$(path_value)
+set_path "$original;$default"
+cycle "with PATH holding the folder already" "$default" no /PATH
+
+# A PATH so long that the installer could not read it whole (its strings
+# hold 1024 characters): left as it is, not cut short.
+long="$original"
+while [ ${#long} -lt 1100 ]; do long="$long;C:\\Tools\\folder${#long}"; done
+set_path "$long"
+cycle "with a PATH too long to extend" "$default" no /PATH
+set_path "$original"
+exit "$failed"

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# kaltrin-code's own tests, every case of them, run against kaltrin-code.exe
+# (scripts/windows) under wine rather than against the commands in the test
+# program: what they print, byte for byte, and their status. The cases
+# Windows makes different say so and are skipped or checked for Windows'
+# behaviour (see the test program).
+# Arguments: the folder of the Windows builds, the test program. Exits 77
+# (skipped) where kaltrin-code.exe is not built or wine cannot run.
+set -euo pipefail
+dist=$1 tests=$2
+. "$(dirname "${BASH_SOURCE[0]}")/wine_helpers.sh"
+[ -f "$dist/kaltrin-code.exe" ] || { echo "the Windows builds are not made (scripts/windows): skipped"; exit 77; }
+wine_prepare
+KALTRIN_CODE_EXE="$dist/kaltrin-code.exe" KALTRIN_WINE="$wine" "$tests" --gtest_brief=1
