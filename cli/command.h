@@ -3,7 +3,7 @@
 // the manual check all read these rows; nothing lists the commands twice.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "json_value.h"
 
 #include <span>
 #include <string>

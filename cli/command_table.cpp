@@ -191,8 +191,7 @@ CommandResult RunKaltrinCode(const std::vector<std::string> &args)
     if (!json || (result.status == 0 && !result.out.starts_with("{")))
         return result;
     if (result.status != 0)
-        return {nlohmann::json{{"error", FirstLine(result.err.empty() ? result.out : result.err)},
-                               {"status", result.status}}
+        return {JsonValue{{"error", FirstLine(result.err.empty() ? result.out : result.err)}, {"status", result.status}}
                         .dump(2) +
                     "\n",
                 "", result.status};

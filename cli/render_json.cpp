@@ -4,21 +4,13 @@
 #include "e_series.h"
 #include "iec2016.h"
 
-#include <cstdlib>
-
 namespace kaltrin_code {
 
-double NearestDouble(const std::string &decimal)
-{
-    // strtod rounds correctly; the text has a point and no locale's sign.
-    return std::strtod(decimal.c_str(), nullptr);
-}
-
-nlohmann::json ColoursJson(std::span<const int> colours)
+JsonValue ColoursJson(std::span<const int> colours)
 {
     if (colours.empty())
         return nullptr;
-    nlohmann::json out = nlohmann::json::array();
+    JsonValue out = JsonValue::Array();
     for (int colour : colours)
         out.push_back(kaltrin::ColourNameWith2016(colour));
     return out;
@@ -26,40 +18,39 @@ nlohmann::json ColoursJson(std::span<const int> colours)
 
 namespace {
 
-nlohmann::json Percent(int hundredths)
+JsonValue Percent(int hundredths)
 {
-    return hundredths > 0 ? nlohmann::json(NearestDouble(kaltrin::DecimalText(std::uint64_t(hundredths), 2)))
-                          : nlohmann::json();
+    return hundredths > 0 ? JsonValue::Decimal(kaltrin::DecimalText(std::uint64_t(hundredths), 2)) : JsonValue();
 }
 
-nlohmann::json NeighbourJson(const std::optional<std::uint64_t> &value)
+JsonValue NeighbourJson(const std::optional<std::uint64_t> &value)
 {
     if (!value)
         return nullptr;
     const std::string exact = kaltrin::DecimalText(*value, kaltrin::NearestDecimals);
     return {{"text", kaltrin::ValueTextIn(*value, kaltrin::NearestDecimals)},
-            {"ohms", NearestDouble(exact)},
+            {"ohms", JsonValue::Decimal(exact)},
             {"ohms_exact", exact}};
 }
 
 } // namespace
 
-nlohmann::json ValueJson(const Measured &value)
+JsonValue ValueJson(const Measured &value)
 {
-    nlohmann::json out;
+    JsonValue out;
     const std::string exact = kaltrin::DecimalText(value.amount, value.decimals);
     const kaltrin::ExactRange range = kaltrin::RangeDecimals(value.amount, value.decimals, value.tolerance);
     out["text"] = value.text;
-    out["ohms"] = NearestDouble(exact);
+    out["ohms"] = JsonValue::Decimal(exact);
     out["ohms_exact"] = exact;
     out["tolerance_percent"] = Percent(value.tolerance);
-    out["tempco_ppm"] = value.tempCoef > 0 ? nlohmann::json(value.tempCoef) : nlohmann::json();
-    out["min_ohms"] = NearestDouble(range.low);
-    out["max_ohms"] = NearestDouble(range.high);
+    out["tempco_ppm"] = value.tempCoef > 0 ? JsonValue(value.tempCoef) : JsonValue();
+    out["min_ohms"] = JsonValue::Decimal(range.low);
+    out["max_ohms"] = JsonValue::Decimal(range.high);
     out["min_ohms_exact"] = range.low;
     out["max_ohms_exact"] = range.high;
     const auto series = value.amount > 0 ? kaltrin::SmallestSeries(value.amount) : std::nullopt;
-    out["series"] = series ? nlohmann::json(kaltrin::SeriesName(*series)) : nlohmann::json();
+    out["series"] = series ? JsonValue(kaltrin::SeriesName(*series)) : JsonValue();
     out["nearest"] = nullptr;
     if (value.amount > 0 && !series) {
         const std::uint64_t at = InTenThousandths(value.amount, value.decimals);
@@ -72,9 +63,9 @@ nlohmann::json ValueJson(const Measured &value)
     return out;
 }
 
-nlohmann::json ReadingJson(const CodeReading &reading)
+JsonValue ReadingJson(const CodeReading &reading)
 {
-    nlohmann::json out;
+    JsonValue out;
     if (reading.value) {
         out = ValueJson(*reading.value);
     } else {
@@ -83,11 +74,11 @@ nlohmann::json ReadingJson(const CodeReading &reading)
             out[key] = nullptr;
         out["text"] = reading.fault.value_or("");
     }
-    out["table"] = !reading.value                                 ? nlohmann::json()
-                   : reading.edition == kaltrin::Edition::Iec2016 ? nlohmann::json("IEC 60062:2016")
-                                                                  : nlohmann::json("window");
+    out["table"] = !reading.value                                 ? JsonValue()
+                   : reading.edition == kaltrin::Edition::Iec2016 ? JsonValue("IEC 60062:2016")
+                                                                  : JsonValue("window");
     out["colours"] = ColoursJson(reading.colours);
-    out["fault"] = reading.fault ? nlohmann::json(*reading.fault) : nlohmann::json();
+    out["fault"] = reading.fault ? JsonValue(*reading.fault) : JsonValue();
     return out;
 }
 

@@ -38,27 +38,13 @@ function(kaltrin_in_run_folder target)
         RUNTIME_OUTPUT_DIRECTORY "${KALTRIN_RUN_DIR}" LIBRARY_OUTPUT_DIRECTORY "${KALTRIN_RUN_DIR}")
 endfunction()
 
-# nlohmann's JSON headers (Debian: nlohmann-json3-dev) as the target
-# nlohmann_json::nlohmann_json. Building for another system (Windows,
-# WebAssembly), only the folder of those headers is taken, not the rest of
-# this machine's /usr/include.
+# nlohmann's JSON library (Debian: nlohmann-json3-dev), with which the tests
+# and the fuzz target read kaltrin-code's answers, as the target
+# nlohmann_json::nlohmann_json.
 function(kaltrin_find_nlohmann_json)
-    if(TARGET nlohmann_json::nlohmann_json)
-        return()
-    endif()
-    if(NOT CMAKE_CROSSCOMPILING)
+    if(NOT TARGET nlohmann_json::nlohmann_json)
         find_package(nlohmann_json 3 REQUIRED)
-        return()
     endif()
-    set(KALTRIN_NLOHMANN_DIR "/usr/include/nlohmann" CACHE PATH "nlohmann-json3-dev's headers")
-    if(NOT EXISTS "${KALTRIN_NLOHMANN_DIR}/json.hpp")
-        message(FATAL_ERROR "nlohmann's JSON headers not found in ${KALTRIN_NLOHMANN_DIR} (Debian: nlohmann-json3-dev)")
-    endif()
-    set(dir "${CMAKE_BINARY_DIR}/nlohmann-include")
-    file(MAKE_DIRECTORY "${dir}")
-    file(CREATE_LINK "${KALTRIN_NLOHMANN_DIR}" "${dir}/nlohmann" SYMBOLIC)
-    add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
-    set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${dir}")
 endfunction()
 
 # GoogleTest built from its sources (Debian: googletest) for a target system

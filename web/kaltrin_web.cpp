@@ -3,9 +3,9 @@
 // the roles each position of each band count allows.
 #include "code_commands.h"
 #include "colour_code.h"
+#include "json_value.h"
 
 #include <emscripten/emscripten.h>
-#include <nlohmann/json.hpp>
 
 #include <cstring>
 #include <string>
@@ -13,10 +13,12 @@
 
 namespace {
 
+using kaltrin_code::JsonValue;
+
 // The last answer, kept for the page to read before the next call.
 std::string Answer;
 
-const char *Keep(const nlohmann::json &json)
+const char *Keep(const JsonValue &json)
 {
     Answer = json.dump();
     return Answer.c_str();
@@ -50,14 +52,14 @@ EMSCRIPTEN_KEEPALIVE const char *kaltrin_run(const char *packed, int length)
 // "positions": {"4": [[indexes…], …], …}}.
 EMSCRIPTEN_KEEPALIVE const char *kaltrin_colours()
 {
-    nlohmann::json colours = nlohmann::json::array();
+    JsonValue colours = JsonValue::Array();
     for (const kaltrin::Colour &c : kaltrin::Colours)
         colours.push_back({{"name", c.name}, {"english", c.english}});
-    nlohmann::json positions = nlohmann::json::object();
+    JsonValue positions;
     for (int bands : {1, 3, 4, 5, 6}) {
-        nlohmann::json lists = nlohmann::json::array();
+        JsonValue lists = JsonValue::Array();
         for (const kaltrin::Role role : kaltrin::RolesOf(bands)) {
-            nlohmann::json offered = nlohmann::json::array();
+            JsonValue offered = JsonValue::Array();
             for (int colour = 0; colour < int(kaltrin::Colours.size()); ++colour)
                 if (kaltrin::Offers(role, colour))
                     offered.push_back(colour);

@@ -281,20 +281,20 @@ const char *ShapeId(Shape shape)
     return "";
 }
 
-nlohmann::json Json(const CombineAnswer &answer)
+JsonValue Json(const CombineAnswer &answer)
 {
-    nlohmann::json out = ValueJson(
+    JsonValue out = ValueJson(
         {kaltrin::ValueTextIn(answer.target, kaltrin::NearestDecimals), answer.target, kaltrin::NearestDecimals, 0, 0});
     out["series_asked"] = kaltrin::SeriesName(answer.series);
     out["count"] = answer.count;
-    out["combinations"] = nlohmann::json::array();
+    out["combinations"] = JsonValue::Array();
     for (const Combination &c : answer.best) {
-        nlohmann::json resistors = nlohmann::json::array();
+        JsonValue resistors = JsonValue::Array();
         for (int i = 0; i < Count(c.shape); ++i) {
             const std::uint64_t v = c.values[std::size_t(i)] * kaltrin::PowerOfTen(answer.unitPower);
             const std::string exact = kaltrin::DecimalText(v, kaltrin::NearestDecimals);
             resistors.push_back({{"text", kaltrin::ValueTextIn(v, kaltrin::NearestDecimals)},
-                                 {"ohms", NearestDouble(exact)},
+                                 {"ohms", JsonValue::Decimal(exact)},
                                  {"ohms_exact", exact},
                                  {"colours", ColoursJson(DefaultCodeOf(v, kaltrin::NearestDecimals).colours)}});
         }
@@ -302,10 +302,10 @@ nlohmann::json Json(const CombineAnswer &answer)
         out["combinations"].push_back({{"shape", ShapeId(c.shape)},
                                        {"text", Formula(answer, c)},
                                        {"resistors", resistors},
-                                       {"ohms", NearestDouble(ohms)},
+                                       {"ohms", JsonValue::Decimal(ohms)},
                                        {"ohms_rounded", ohms},
                                        {"exact", c.exactDeviation.num == 0},
-                                       {"deviation_percent", NearestDouble(percent)}});
+                                       {"deviation_percent", JsonValue::Decimal(percent)}});
     }
     return out;
 }

@@ -78,20 +78,20 @@ std::string Text(const DecodeAnswer &answer)
 
 // The end's main reading (the window's, or the 2016 one where the window
 // reads none) with the 2016 reading beside it.
-nlohmann::json EndJson(const EndReading &end)
+JsonValue EndJson(const EndReading &end)
 {
     const bool main2016 = !end.window.value && end.iec2016;
     CodeReading main = main2016 ? *end.iec2016 : end.window;
     main.fault = end.window.fault;
-    nlohmann::json out = ReadingJson(main);
-    out["iec2016"] = end.iec2016 && !main2016 ? ReadingJson(*end.iec2016) : nlohmann::json();
+    JsonValue out = ReadingJson(main);
+    out["iec2016"] = end.iec2016 && !main2016 ? ReadingJson(*end.iec2016) : JsonValue();
     return out;
 }
 
-nlohmann::json Json(const DecodeAnswer &answer)
+JsonValue Json(const DecodeAnswer &answer)
 {
-    nlohmann::json out = EndJson(answer.first);
-    out["reversed"] = answer.other ? EndJson(*answer.other) : nlohmann::json();
+    JsonValue out = EndJson(answer.first);
+    out["reversed"] = answer.other ? EndJson(*answer.other) : JsonValue();
     out["likely_reversed"] = answer.other && !answer.first.standard() && answer.other->standard();
     return out;
 }

@@ -9,6 +9,8 @@
 #include "iec2016.h"
 #include "smd_code.h"
 
+#include <algorithm>
+
 namespace kaltrin_code {
 
 namespace {
@@ -80,7 +82,7 @@ std::string Text(const EncodeAnswer &answer)
            "\n";
 }
 
-nlohmann::json Json(const EncodeAnswer &answer)
+JsonValue Json(const EncodeAnswer &answer)
 {
     return ReadingJson(answer.code);
 }
@@ -108,9 +110,9 @@ std::string Text(const SmdCodesAnswer &answer)
     return out;
 }
 
-nlohmann::json Json(const SmdCodesAnswer &answer)
+JsonValue Json(const SmdCodesAnswer &answer)
 {
-    nlohmann::json out = ValueJson(answer.value);
+    JsonValue out = ValueJson(answer.value);
     out["codes"] = {{"zero", answer.codes.zero},
                     {"three_digit", answer.codes.threeDigit},
                     {"four_digit", answer.codes.fourDigit},
@@ -130,7 +132,7 @@ std::string Text(const EncodeOutcome &outcome)
     return outcome.smd ? Text(outcome.codes) : Text(outcome.colours);
 }
 
-nlohmann::json Json(const EncodeOutcome &outcome)
+JsonValue Json(const EncodeOutcome &outcome)
 {
     return outcome.smd ? Json(outcome.codes) : Json(outcome.colours);
 }

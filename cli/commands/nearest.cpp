@@ -8,6 +8,8 @@
 
 #include "e_series.h"
 
+#include <cstdlib>
+
 namespace kaltrin_code {
 
 namespace {
@@ -34,14 +36,14 @@ std::string Text(const NearestAnswer &answer)
     return out;
 }
 
-nlohmann::json Json(const NearestAnswer &answer)
+JsonValue Json(const NearestAnswer &answer)
 {
     const auto text = [](std::uint64_t v) { return kaltrin::ValueTextIn(v, kaltrin::NearestDecimals); };
-    nlohmann::json out = ValueJson({text(answer.value), answer.value, kaltrin::NearestDecimals, 0, 0});
+    JsonValue out = ValueJson({text(answer.value), answer.value, kaltrin::NearestDecimals, 0, 0});
     out["series_asked"] = kaltrin::SeriesName(answer.series);
     out["exact"] = answer.near.exact;
     const DefaultCode own = DefaultCodeOf(answer.value, kaltrin::NearestDecimals);
-    out["colours"] = answer.near.exact ? ColoursJson(own.colours) : nlohmann::json();
+    out["colours"] = answer.near.exact ? ColoursJson(own.colours) : JsonValue();
     for (const auto &[key, neighbour] :
          {std::pair{"below", answer.near.below}, std::pair{"above", answer.near.above}}) {
         if (!neighbour) {
@@ -51,12 +53,14 @@ nlohmann::json Json(const NearestAnswer &answer)
         const std::string exact = kaltrin::DecimalText(*neighbour, kaltrin::NearestDecimals);
         const DefaultCode code = DefaultCodeOf(*neighbour, kaltrin::NearestDecimals);
         const long long tenths = DeviationTenths(answer.value, *neighbour);
-        out[key] = {{"text", text(*neighbour)},
-                    {"ohms", NearestDouble(exact)},
-                    {"ohms_exact", exact},
-                    {"deviation_percent", double(tenths) / 10.0},
-                    {"colours", ColoursJson(code.colours)},
-                    {"colours_note", code.colours.empty() ? nlohmann::json(code.whyNone) : nlohmann::json()}};
+        out[key] = {
+            {"text", text(*neighbour)},
+            {"ohms", JsonValue::Decimal(exact)},
+            {"ohms_exact", exact},
+            {"deviation_percent",
+             JsonValue::Decimal((tenths < 0 ? "-" : "") + kaltrin::DecimalText(std::uint64_t(std::llabs(tenths)), 1))},
+            {"colours", ColoursJson(code.colours)},
+            {"colours_note", code.colours.empty() ? JsonValue(code.whyNone) : JsonValue()}};
     }
     return out;
 }
@@ -94,7 +98,7 @@ std::string Text(const SeriesAnswer &answer)
     return inLine != 0 ? out + "\n" : out;
 }
 
-nlohmann::json Json(const SeriesAnswer &answer)
+JsonValue Json(const SeriesAnswer &answer)
 {
     const auto values = kaltrin::SeriesValues(answer.series);
     return {{"text", kaltrin::SeriesName(answer.series)},

@@ -54,16 +54,18 @@ std::string Text(const SmdAnswer &answer)
     return out;
 }
 
-nlohmann::json Json(const SmdAnswer &answer)
+JsonValue Json(const SmdAnswer &answer)
 {
-    nlohmann::json list = nlohmann::json::array();
+    // The first reading's fields, and every reading in "readings".
+    JsonValue out, list = JsonValue::Array();
     for (const kaltrin::SmdReading &reading : answer.readings) {
-        nlohmann::json one = ValueJson({ValueOf(reading), reading.milliohms, 3, reading.tolerance, 0});
+        JsonValue one = ValueJson({ValueOf(reading), reading.milliohms, 3, reading.tolerance, 0});
         one["kind"] = KindId(reading.kind);
         one["kind_text"] = kaltrin::SmdKindText(reading.kind);
+        if (&reading == &answer.readings.front())
+            out = one;
         list.push_back(one);
     }
-    nlohmann::json out = list.front();
     out["readings"] = list;
     return out;
 }
