@@ -1,6 +1,6 @@
 ; The Windows installer of kaltrin-code and the evaluation library, made
 ; with makensis from the folder scripts/windows fills:
-;   makensis -INPUTCHARSET UTF8 -DVERSION=2.0 -DDIST=<folder> -DOUT=<setup.exe> kaltrin-code.nsi
+;   makensis -INPUTCHARSET UTF8 -DVERSION=2.0 -DDIST=<folder> -DICON=<kaltrin.ico> -DOUT=<setup.exe> kaltrin-code.nsi
 ; It installs kaltrin-code.exe, the library for 32- and 64-bit programs, the
 ; licence and the manual in HTML, optionally adds the folder to the system's
 ; PATH, and registers an uninstaller that takes all of it away again.
@@ -28,6 +28,7 @@ OutFile "${OUT}"
 InstallDir "$PROGRAMFILES64\Kaltrin"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 ShowInstDetails show
+BrandingText "Kaltrin ${VERSION}"
 ShowUninstDetails show
 
 VIProductVersion "${VERSION}.0.0"
@@ -38,6 +39,8 @@ VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1049 "LegalCopyright" "2026 The Kaltrin developers, MIT"
 
 !define MUI_ABORTWARNING
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !insertmacro MUI_PAGE_LICENSE "${DIST}\LICENSE.txt"
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
@@ -47,7 +50,7 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "2026 The Kaltrin developers, MIT"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
 
-Section "kaltrin-code и библиотека" SecFiles
+Section "Основные файлы" SecFiles
     SectionIn RO
     SetOutPath "$INSTDIR"
     File "${DIST}\kaltrin-code.exe"
@@ -77,7 +80,7 @@ SectionEnd
 ; too long for the installer's strings is left as it is: such a value reads
 ; as an error with an empty text, and writing back what was read would lose
 ; the user's PATH.
-Section /o "Добавить папку программы в PATH" SecPath
+Section /o "Папка в PATH" SecPath
     ClearErrors
     ReadRegStr $0 HKLM "${ENVIRONMENT_KEY}" "Path"
     StrLen $1 "$0;$INSTDIR"
@@ -98,7 +101,7 @@ Section /o "Добавить папку программы в PATH" SecPath
 SectionEnd
 
 LangString DESC_SecFiles ${LANG_RUSSIAN} "kaltrin-code.exe, библиотека Kaltrin_Library_2.dll для 32- и 64-разрядных программ, лицензия и руководство."
-LangString DESC_SecPath ${LANG_RUSSIAN} "Чтобы kaltrin-code запускалась в любой командной строке."
+LangString DESC_SecPath ${LANG_RUSSIAN} "Добавить папку программы в системный PATH, чтобы kaltrin-code запускалась в любой командной строке."
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
     !insertmacro MUI_DESCRIPTION_TEXT ${SecFiles} $(DESC_SecFiles)
     !insertmacro MUI_DESCRIPTION_TEXT ${SecPath} $(DESC_SecPath)
