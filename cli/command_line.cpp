@@ -187,7 +187,8 @@ std::variant<Invocation, Failure> ReadCommandLine(const Command &command, const 
             for (const Option *o : known)
                 if (std::string_view(o->name).starts_with(name))
                     matches += std::string(count++ ? ", --" : "--") + o->name;
-            if (count > 1)
+            // "--=x" names no option at all, rather than every one.
+            if (count > 1 && !name.empty())
                 return usageError("неоднозначный параметр --" + name + " (" + matches + ")");
             return usageError("неизвестный параметр " + Quoted(arg.substr(0, arg.find('='))));
         } else {
