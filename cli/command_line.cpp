@@ -20,23 +20,33 @@ const Option JsonOption{"json", nullptr, "ответ одним объектом
 
 constexpr int HelpLetter = 'h', FirstLong = 1000;
 
-// "  --bands N          1 (только 0 Ом) …": an option and its help lines,
-// the help from the 22nd column.
+// The column an option's or a command's help starts at, counted from 0.
+constexpr std::size_t HelpColumn = 22;
+
+// How many columns a text of the help takes on a terminal: a column a
+// character, as for every character the help is written in (Latin,
+// Cyrillic, "∥", "…").
+std::size_t Columns(std::string_view text)
+{
+    std::size_t columns = 0;
+    for (unsigned char byte : text)
+        columns += (byte & 0xC0) != 0x80;
+    return columns;
+}
+
+// "  --bands N           1 (только 0 Ом) …": an option and its help lines,
+// each line of the help from HelpColumn, or a space after a longer left.
 std::string OptionLines(const std::string &left, const char *help)
 {
     std::string out = "  " + left;
+    const std::size_t used = Columns(out);
+    out += std::string(used < HelpColumn ? HelpColumn - used : 1, ' ');
     std::string_view lines = help;
-    bool first = true;
-    for (;;) {
+    for (bool first = true;; first = false) {
         const std::size_t end = lines.find('\n');
-        const std::string_view line = lines.substr(0, end);
-        const std::size_t at = first ? out.size() + 1 : 0;
-        if (first)
-            out += std::string(at < 21 ? 21 - at : 1, ' ');
-        else
-            out += std::string(21, ' ');
-        out += std::string(line) + "\n";
-        first = false;
+        if (!first)
+            out += std::string(HelpColumn, ' ');
+        out += std::string(lines.substr(0, end)) + "\n";
         if (end == std::string_view::npos)
             break;
         lines.remove_prefix(end + 1);

@@ -88,14 +88,24 @@ CommandResult Complete(const std::vector<std::string> &words)
             all.push_back(option);
         out = Starting(all, typed);
     } else {
-        const std::string previous = words.size() >= 2 ? words[words.size() - 2] : "";
+        // The option whose value is typed: "--bands 4", "--bands=4" as one
+        // word, or as bash splits it at "=" ("--bands", "=", "4").
+        const auto before = [&](std::size_t back) { return words.size() > back ? words[words.size() - 1 - back] : ""; };
+        const std::size_t equals = typed.find('=');
+        const bool joined = typed.starts_with("--") && equals != std::string::npos;
+        // Right after the "=", bash gives the "=" itself as the word typed.
+        const bool atEquals = typed == "=";
+        const std::string named = joined ? typed.substr(0, equals) : before(1) == "=" ? before(2) : before(1);
         const Option *valueOf = nullptr;
         for (const Option &option : command->options)
-            if (!afterDashes && option.value && previous == std::string("--") + option.name)
+            if (!afterDashes && option.value && named == std::string("--") + option.name)
                 valueOf = &option;
         if (valueOf) {
             if (valueOf->values)
-                out = Starting(valueOf->values(), typed);
+                for (const std::string &value : Starting(valueOf->values(), joined     ? typed.substr(equals + 1)
+                                                                            : atEquals ? ""
+                                                                                       : typed))
+                    out.push_back(joined ? named + "=" + value : value);
         } else if (!afterDashes && typed.starts_with("-")) {
             std::vector<std::string> all;
             for (const Option &option : command->options)

@@ -49,7 +49,7 @@ JsonValue ValueJson(const Measured &value)
     out["max_ohms"] = JsonValue::Decimal(range.high);
     out["min_ohms_exact"] = range.low;
     out["max_ohms_exact"] = range.high;
-    const auto series = value.amount > 0 ? kaltrin::SmallestSeries(value.amount) : std::nullopt;
+    const auto series = value.amount > 0 ? kaltrin::SmallestSeries(value.amount, value.decimals) : std::nullopt;
     out["series"] = series ? JsonValue(kaltrin::SeriesName(*series)) : JsonValue();
     out["nearest"] = nullptr;
     if (value.amount > 0 && !series) {

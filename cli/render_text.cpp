@@ -3,6 +3,7 @@
 
 #include "e_series.h"
 #include "iec2016.h"
+#include "wide_unsigned.h"
 
 namespace kaltrin_code {
 
@@ -27,7 +28,7 @@ std::string ValueLines(const Measured &value)
     if (value.amount == 0)
         return value.text + "\n";
     std::string out = value.text + "\n" + kaltrin::RangeTextIn(value.amount, value.decimals, value.tolerance) + "\n";
-    if (const auto series = kaltrin::SmallestSeries(value.amount))
+    if (const auto series = kaltrin::SmallestSeries(value.amount, value.decimals))
         return out + "ряд " + kaltrin::SeriesName(*series) + "\n";
     out += "не из стандартных рядов: проверьте полосы\nближайшие:";
     const std::uint64_t at = InTenThousandths(value.amount, value.decimals);
@@ -51,11 +52,10 @@ std::string ReadingLines(const CodeReading &reading)
 
 long long DeviationTenths(std::uint64_t from, std::uint64_t to)
 {
-    using Wide = __int128;
-    const Wide difference = Wide(to) - Wide(from);
-    const Wide magnitude = difference < 0 ? -difference : difference;
-    const Wide tenths = (magnitude * 1000 * 2 + Wide(from)) / (Wide(from) * 2);
-    return static_cast<long long>(difference < 0 ? -tenths : tenths);
+    using Wide = kaltrin::WideUnsigned;
+    const Wide magnitude = to >= from ? to - from : from - to;
+    const auto tenths = static_cast<long long>(std::uint64_t((magnitude * 1000 * 2 + from) / (Wide(from) * 2)));
+    return to < from ? -tenths : tenths;
 }
 
 std::string Deviation(std::uint64_t from, std::uint64_t to)

@@ -2,6 +2,9 @@
 // the standard's own values, not the rounding of a formula.
 #include "e_series.h"
 
+#include "decimal_digits.h"
+#include "text_input.h"
+
 #include <algorithm>
 #include <array>
 
@@ -57,12 +60,24 @@ const char *SeriesName(Series series)
     return index < names.size() ? names[index] : "";
 }
 
-bool InSeries(Series series, std::uint64_t hundredths)
+namespace {
+
+// Whether a value of `amount` 10^-decimals Ω lies from 0,01 Ω to 999 ГОм.
+bool InSeriesRange(std::uint64_t amount, int decimals)
 {
-    if (hundredths == 0)
+    // 999 ГОм in the finest unit a value has, 10^-4 Ω, still fits.
+    const std::uint64_t smallest = decimals > 2 ? PowerOfTen(decimals - 2) : 1;
+    return amount >= smallest && amount <= LargestOhms * PowerOfTen(decimals);
+}
+
+} // namespace
+
+bool InSeries(Series series, std::uint64_t amount, int decimals)
+{
+    if (!InSeriesRange(amount, decimals))
         return false;
     // The significant digits, without the zeros that only place them.
-    std::uint64_t digits = hundredths;
+    std::uint64_t digits = amount;
     while (digits % 10 == 0)
         digits /= 10;
     const std::span<const int> values = SeriesValues(series);
@@ -89,31 +104,30 @@ std::optional<Series> ParseSeries(std::string_view name)
 
 Neighbours NearestInSeries(Series series, std::uint64_t tenThousandths)
 {
-    Neighbours out{InSeries(series, tenThousandths), std::nullopt, std::nullopt};
+    Neighbours out{InSeries(series, tenThousandths, NearestDecimals), std::nullopt, std::nullopt};
     if (out.exact)
         return out;
     // The series' values decade by decade from 0,01 Ω: a two-digit
     // significand is 10^-3 Ω, a three-digit one 10^-4 Ω, at the first decade.
     const std::span<const int> values = SeriesValues(series);
-    std::uint64_t decade = values.front() >= 100 ? 1 : 10;
-    for (int e = 0; e <= 16; ++e, decade *= 10) {
+    for (std::uint64_t decade = values.front() >= 100 ? 1 : 10; !out.above; decade *= 10) {
         for (int significand : values) {
             const std::uint64_t value = std::uint64_t(significand) * decade;
+            if (!InSeriesRange(value, NearestDecimals))
+                return out;
             if (value < tenThousandths)
                 out.below = value;
             else if (value > tenThousandths && !out.above)
                 out.above = value;
         }
-        if (out.above)
-            break;
     }
     return out;
 }
 
-std::optional<Series> SmallestSeries(std::uint64_t hundredths)
+std::optional<Series> SmallestSeries(std::uint64_t amount, int decimals)
 {
     for (Series series : AllSeries)
-        if (InSeries(series, hundredths))
+        if (InSeries(series, amount, decimals))
             return series;
     return std::nullopt;
 }

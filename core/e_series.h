@@ -20,20 +20,23 @@ inline constexpr std::array<Series, 7> AllSeries = {Series::E3,  Series::E6,  Se
 std::span<const int> SeriesValues(Series series);
 const char *SeriesName(Series series);
 
-// Whether the value's significant digits are one of the series' values.
-bool InSeries(Series series, std::uint64_t hundredths);
+// The series' values are taken in every decade from 0,01 Ω to 999 ГОм, the
+// largest value a marking writes: a value outside is in no series.
+// Whether a value of `amount` 10^-decimals Ω lies there and its significant
+// digits are one of the series' values.
+bool InSeries(Series series, std::uint64_t amount, int decimals = 2);
 // The first of E3, E6, ..., E192 that holds the value, if any.
-std::optional<Series> SmallestSeries(std::uint64_t hundredths);
+std::optional<Series> SmallestSeries(std::uint64_t amount, int decimals = 2);
 
 // "E24" (any letter case) as a series.
 std::optional<Series> ParseSeries(std::string_view name);
 
 // The series' values next to a value, in ten-thousandths of an ohm (the
 // unit of the smallest values a series has, 0,0100 Ω): the value itself
-// when the series holds it, else the nearest below and above. The series'
-// values are taken in every decade from 0,01 Ω up (10 mΩ, 11 mΩ … for the
-// two-digit series, 10,0 mΩ, 10,2 mΩ … for the three-digit ones); below
-// the first there is no value below.
+// when the series holds it, else the nearest below and above (10 mΩ, 11 mΩ
+// … for the two-digit series, 10,0 mΩ, 10,2 mΩ … for the three-digit ones,
+// up to 910 ГОм and 988 ГОм); below the first there is no value below, above
+// the last none above.
 inline constexpr int NearestDecimals = 4;
 struct Neighbours {
     bool exact;

@@ -199,14 +199,54 @@ bool IsUtf8(std::string_view text)
     return true;
 }
 
+namespace {
+
+// Characters a terminal acts on rather than shows: the C0 and C1 controls
+// and DEL, which move the cursor, ring the bell or start escape sequences,
+// and the marks that reorder or hide text around them (bidirectional
+// embeddings, overrides and isolates, the zero-width joiners).
+bool ActsOnTheTerminal(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF;
+}
+
+// "\n", "\e", "\u202E": such a character as the reader sees it.
+std::string VisibleEscape(char32_t c)
+{
+    switch (c) {
+    case '\a': return "\\a";
+    case '\b': return "\\b";
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\v': return "\\v";
+    case '\f': return "\\f";
+    case '\r': return "\\r";
+    case 0x1B: return "\\e";
+    default: break;
+    }
+    constexpr char hex[] = "0123456789ABCDEF";
+    std::string out = c < 0x80 ? "\\x" : "\\u";
+    for (int shift = c < 0x80 ? 4 : 12; shift >= 0; shift -= 4)
+        out += hex[(c >> shift) & 0xF];
+    return out;
+}
+
+} // namespace
+
 std::string Utf8Shown(std::string_view text, std::size_t maxCharacters)
 {
     std::string out;
     std::size_t i = 0;
     for (std::size_t shown = 0; i < text.size() && shown < maxCharacters; ++shown) {
-        const std::size_t length = Utf8Length(text, i);
-        out += length > 0 ? text.substr(i, length) : std::string_view("\xEF\xBF\xBD");
-        i += length > 0 ? length : 1;
+        const Utf8Char c = Utf8At(text, i);
+        if (c.length == 0)
+            out += "\xEF\xBF\xBD";
+        else if (ActsOnTheTerminal(c.codePoint))
+            out += VisibleEscape(c.codePoint);
+        else
+            out += text.substr(i, c.length);
+        i += c.length > 0 ? c.length : 1;
     }
     if (i < text.size())
         out += "…";

@@ -58,8 +58,10 @@ std::optional<int> ParseWholeNumber(std::string_view text, int maxDigits);
 // the bytes there are no whole, well-formed character or `at` is past the end.
 std::size_t Utf8Length(std::string_view text, std::size_t at);
 bool IsUtf8(std::string_view text);
-// The text with each byte that begins no well-formed character replaced by
-// U+FFFD, cut after `maxCharacters` characters with "…".
+// The text as a message quotes it: each byte that begins no well-formed
+// character replaced by U+FFFD, each character a terminal would act on
+// (controls, bidirectional and zero-width marks) written out as an escape
+// ("\e", "\n", "\u202E"), cut after `maxCharacters` characters with "…".
 std::string Utf8Shown(std::string_view text, std::size_t maxCharacters);
 
 } // namespace kaltrin

@@ -98,8 +98,18 @@ constexpr WideHalves operator%(const WideHalves &a, const WideHalves &b)
     return WideHalves::DivMod(a, b).remainder;
 }
 
+// The nearest long double, for ranking by size.
+constexpr long double Approximately(const WideHalves &w)
+{
+    return (long double)w.high() * 18446744073709551616.0L + (long double)w.low();
+}
+
 #if defined(__SIZEOF_INT128__) && !defined(KALTRIN_WIDE_HALVES)
 __extension__ using WideUnsigned = unsigned __int128;
+__extension__ constexpr long double Approximately(unsigned __int128 w)
+{
+    return (long double)w;
+}
 #else
 using WideUnsigned = WideHalves;
 #endif

@@ -40,6 +40,16 @@ expect '0,5 0,25 0,1 0,05 0,02 0,01' kaltrin-code encode --tolerance 0
 expect '20 2' kaltrin-code encode --tolerance 2
 expect '250 25 20' kaltrin-code encode 4k7 --tc 2
 expect '2 3' kaltrin-code combine 4k8 --count ''
+# A value after "=": bash splits "--bands=" at the "=" (COMP_WORDBREAKS),
+# and right after it gives the "=" itself as the word at the cursor; where
+# "=" is no word break, the option and its value are one word.
+expect '1 3 4 5 6' kaltrin-code encode --bands =
+expect '1 3 4 5 6' kaltrin-code encode --bands = ''
+expect '2 3' kaltrin-code combine 4k8 --count = ''
+expect 'E96' kaltrin-code nearest --series = E9
+expect '--bands=1 --bands=3 --bands=4 --bands=5 --bands=6' kaltrin-code encode 4k7 --bands=
+expect '--tc=250 --tc=25 --tc=20' kaltrin-code encode --tc=2
+expect '' kaltrin-code encode -- --bands=
 expect '--count' kaltrin-code combine 4k8 --c
 expect 'E96' kaltrin-code combine --series E9
 expect 'Жёлтый' kaltrin-code decode жё

@@ -512,6 +512,35 @@ INSTANTIATE_TEST_SUITE_P(
              0}),
     [](const auto &info) { return std::string(info.param.id); });
 
+// What a message echoes of the input reaches the terminal as text: the
+// characters a terminal acts on are written out.
+INSTANTIATE_TEST_SUITE_P(
+    Echoed, Program,
+    ::testing::Values(
+        Case{"escape_sequences_bell_and_line_breaks",
+             {"encode", "\x1B]0;pwned\a\x1B[31mred\r\nline2"},
+             "",
+             "kaltrin-code: «\\e]0;pwned\\a\\e[31mred\\r\\nline2» — не номинал сопротивления\n",
+             1},
+        Case{"right_to_left_override",
+             {"encode", "4\u202Ek7"},
+             "",
+             "kaltrin-code: «4\\u202Ek7» — не номинал сопротивления\n",
+             1},
+        Case{"eight_bit_control", {"smd", "47\u009B2"}, "", "kaltrin-code: «47\\u009B2» — не код SMD-резистора", 1},
+        Case{"tab_in_a_colour", {"decode", "кр\tа"}, "", "kaltrin-code: «кр\\tа» — не цвет цветового кода\n", 1},
+        Case{"delete_in_an_option",
+             {"encode", "--x\x7F", "4k7"},
+             "",
+             UsageError("encode: неизвестный параметр «--x\\x7F»", EncodeUsage),
+             2},
+        Case{"line_break_in_a_command",
+             {"dec\nforged"},
+             "",
+             UsageError("неизвестная команда «dec\\nforged»", Usage),
+             2}),
+    [](const auto &info) { return std::string(info.param.id); });
+
 // The nearest standard values and the series.
 INSTANTIATE_TEST_SUITE_P(
     Series, Program,
@@ -552,6 +581,40 @@ INSTANTIATE_TEST_SUITE_P(
                            {"nearest", "0.005"},
                            "0,005 Ом не входит в ряд E24; ближайшие:\n"
                            "0,01 Ом (+100,0%): (0,01 Ом меньше наименьшего номинала цветного кода, 0,1 Ом)\n",
+                           "",
+                           0},
+                      // The series have no values below 0,01 Ω, whatever
+                      // the digits of a smaller value.
+                      Case{"nearest_below_the_series_with_their_digits",
+                           {"nearest", "0.0047"},
+                           "0,0047 Ом не входит в ряд E24; ближайшие:\n"
+                           "0,01 Ом (+112,8%): (0,01 Ом меньше наименьшего номинала цветного кода, 0,1 Ом)\n",
+                           "",
+                           0},
+                      Case{"nearest_a_thousandth_in_e3",
+                           {"nearest", "0.001", "--series", "E3"},
+                           "0,001 Ом не входит в ряд E3; ближайшие:\n"
+                           "0,01 Ом (+900,0%): (0,01 Ом меньше наименьшего номинала цветного кода, 0,1 Ом)\n",
+                           "",
+                           0},
+                      // Nor above 999 ГОм, the largest value a marking writes.
+                      Case{"nearest_above_the_last_value",
+                           {"nearest", "995G"},
+                           "995 ГОм не входит в ряд E24; ближайшие:\n"
+                           "910 ГОм (-8,5%): Белый Коричневый Чёрный Белый Коричневый\n",
+                           "",
+                           0},
+                      Case{"nearest_in_the_top_decade",
+                           {"nearest", "500G", "--series", "E96"},
+                           "500 ГОм не входит в ряд E96; ближайшие:\n"
+                           "499 ГОм (-0,2%): Жёлтый Белый Белый Белый Коричневый\n"
+                           "511 ГОм (+2,2%): Зелёный Коричневый Коричневый Белый Коричневый\n",
+                           "",
+                           0},
+                      Case{"nearest_the_largest_value",
+                           {"nearest", "999G", "--series", "E192"},
+                           "999 ГОм не входит в ряд E192; ближайшие:\n"
+                           "988 ГОм (-1,1%): Белый Серый Серый Белый Коричневый\n",
                            "",
                            0},
                       Case{"combine_exact_pair",
@@ -683,6 +746,22 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "kaltrin-code: 0,001 Ом меньше наименьшего номинала цветного кода IEC 60062:2016, 0,01 Ом\n",
              1},
+        // The hint only where --iec2016 with the other options writes it.
+        Case{"no_hint_below_pink",
+             {"encode", "0.007"},
+             "",
+             "kaltrin-code: «0.007»: цветной код не пишет долей ома мельче 0,01 Ом\n",
+             1},
+        Case{"no_hint_for_digits_pink_cannot_write",
+             {"encode", "37.791"},
+             "",
+             "kaltrin-code: «37.791»: цветной код не пишет долей ома мельче 0,01 Ом\n",
+             1},
+        Case{"no_hint_where_the_coefficient_is_in_neither_table",
+             {"encode", "4k7", "--tolerance", "0,02", "--tc", "1000"},
+             "",
+             "kaltrin-code: нет полосы допуска ±0,02%\n",
+             1},
         Case{"hint_for_a_hundredth",
              {"encode", "1k", "--tolerance", "0.01"},
              "",
@@ -699,6 +778,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"four_digits", {"smd", "4701"}, "4,7 кОм — четырёхзначный код; ряд E3\n", "", 0},
         Case{"r_notation", {"smd", "r47"}, "0,47 Ом — код с R вместо запятой; ряд E3\n", "", 0},
         Case{"zero", {"smd", "000"}, "0 Ом (перемычка)\n", "", 0},
+        Case{
+            "below_the_series", {"smd", "R001"}, "0,001 Ом — код с R вместо запятой; не из стандартных рядов\n", "", 0},
         Case{"eia96", {"smd", "01C"}, "10 кОм ±1% — EIA-96; ряд E3\n", "", 0},
         Case{"eia96_e96_value", {"smd", "66B"}, "4,75 кОм ±1% — EIA-96; ряд E96\n", "", 0},
         Case{"read_two_ways",

@@ -9,26 +9,28 @@
 
 #include "decimal_digits.h"
 #include "e_series.h"
+#include "wide_unsigned.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace kaltrin_code {
 
 namespace {
 
-using Wide = __int128;
+using kaltrin::WideUnsigned;
 
-// A fraction of the search's unit.
+// A positive fraction of the search's unit.
 struct Fraction {
-    Wide num, den;
+    WideUnsigned num, den;
 };
 
 // How resistors are joined: a, b (, c) in the search's unit.
 enum class Shape { Series2, Parallel2, Series3, Parallel3, SeriesOfParallel, ParallelOfSeries };
 
-Fraction Combined(Shape shape, Wide a, Wide b, Wide c)
+Fraction Combined(Shape shape, WideUnsigned a, WideUnsigned b, WideUnsigned c)
 {
     switch (shape) {
     case Shape::Series2: return {a + b, 1};
@@ -46,12 +48,25 @@ int Count(Shape shape)
     return shape == Shape::Series2 || shape == Shape::Parallel2 ? 2 : 3;
 }
 
+// (value - target) / target, exactly: its size and whether it is below.
+struct Offset {
+    Fraction size;
+    bool below;
+};
+
+// (v.num·t.den - v.den·t.num) / (v.den·t.num)
+Offset OffsetOf(Fraction value, Fraction target)
+{
+    const WideUnsigned reached = value.num * target.den, wanted = value.den * target.num;
+    return {{reached >= wanted ? reached - wanted : wanted - reached, value.den * target.num}, reached < wanted};
+}
+
 struct Combination {
     Shape shape;
     std::array<std::uint64_t, 3> values; // the search's unit
     Fraction value;
-    long double deviation;   // (value - target) / target, for ranking
-    Fraction exactDeviation; // the same, exactly: num / den
+    long double deviation; // (value - target) / target, for ranking
+    Offset exactDeviation; // the same, exactly
 };
 
 struct CombineAnswer {
@@ -63,7 +78,8 @@ struct CombineAnswer {
 };
 
 // The series' values in the decades from a hundredth to a hundred times the
-// target, as whole numbers of 10^unitPower ten-thousandths of an ohm.
+// target, as whole numbers of 10^unitPower ten-thousandths of an ohm; from
+// 0,01 Ω to 999 ГОм, where the series have values.
 std::vector<std::uint64_t> Candidates(kaltrin::Series series, std::uint64_t target, int &unitPower)
 {
     int decade = 0; // 10^decade ten-thousandths holds the target's first digit
@@ -75,26 +91,41 @@ std::vector<std::uint64_t> Candidates(kaltrin::Series series, std::uint64_t targ
     std::vector<std::uint64_t> out;
     for (int d = std::max(decade - 2, 2); d <= decade + 2; ++d) // from 0,01 Ω (10^2 ten-thousandths)
         for (int significand : values) {
-            const int power = d - (digits - 1) - unitPower;
-            if (power >= 0)
-                out.push_back(std::uint64_t(significand) * kaltrin::PowerOfTen(power));
+            const int power = d - (digits - 1);
+            if (power < unitPower)
+                continue;
+            const std::uint64_t value = std::uint64_t(significand) * kaltrin::PowerOfTen(power);
+            if (!kaltrin::InSeries(series, value, kaltrin::NearestDecimals))
+                return out;
+            out.push_back(value / kaltrin::PowerOfTen(unitPower));
         }
     return out;
 }
 
-// Where in `sorted` the value nearest to `ideal` lies, the one below and the
-// one above it.
+// Tries the values of `sorted` from index `first` on as a network's last
+// resistor, outward from where `ideal` (the value that would make the
+// network exact; infinite or below every value where none would) would
+// stand, nearest first on each side. Every network grows with its last
+// resistor, so the farther a value on either side, the farther the network
+// from the target: a side ends at the first value `tryValue` does not take.
 template <typename Try>
-void AroundIdeal(const std::vector<std::uint64_t> &sorted, long double ideal, Try &&tryValue)
+void Outward(const std::vector<std::uint64_t> &sorted, std::size_t first, long double ideal, Try &&tryValue)
 {
-    if (!(ideal > 0))
-        return;
-    const auto at = std::lower_bound(sorted.begin(), sorted.end(), ideal,
-                                     [](std::uint64_t v, long double x) { return (long double)v < x; });
-    if (at != sorted.end())
-        tryValue(*at);
-    if (at != sorted.begin())
-        tryValue(*(at - 1));
+    std::size_t at = std::size_t(std::lower_bound(sorted.begin(), sorted.end(), ideal,
+                                                  [](std::uint64_t v, long double x) { return (long double)v < x; }) -
+                                 sorted.begin());
+    at = std::max(at, first);
+    for (std::size_t k = at; k < sorted.size() && tryValue(sorted[k]); ++k) {
+    }
+    for (std::size_t k = at; k > first && tryValue(sorted[k - 1]); --k) {
+    }
+}
+
+// 1 / x, or infinity where x is not above zero: a resistor in parallel
+// that no finite value makes exact is nearest at its largest.
+long double Reciprocal(long double x)
+{
+    return x > 0 ? 1 / x : std::numeric_limits<long double>::infinity();
 }
 
 // Whether x ranks before y: nearer the target; of equals, fewer resistors,
@@ -111,36 +142,37 @@ bool Better(const Combination &x, const Combination &y)
 
 constexpr std::size_t Shown = 5;
 
+// The best Shown networks of the values, best first: for each shape and
+// each choice of the first resistors, every last resistor that could still
+// join them.
 std::vector<Combination> Search(const std::vector<std::uint64_t> &values, Fraction target, int count)
 {
-    const long double t = (long double)target.num / (long double)target.den;
-    std::vector<Combination> best; // the best Shown, best first
+    const long double t = kaltrin::Approximately(target.num) / kaltrin::Approximately(target.den);
+    std::vector<Combination> best;
+    // Whether the network joins the best or is among them already.
     const auto consider = [&](Shape shape, std::uint64_t a, std::uint64_t b, std::uint64_t c) {
         const Fraction v = Combined(shape, a, b, c);
-        // (v - t) / t = (v.num·t.den - v.den·t.num) / (v.den·t.num)
-        const Fraction d{v.num * target.den - v.den * target.num, v.den * target.num};
-        const Combination found{shape, {a, b, c}, v, (long double)d.num / (long double)d.den, d};
+        const Offset d = OffsetOf(v, target);
+        const long double size = kaltrin::Approximately(d.size.num) / kaltrin::Approximately(d.size.den);
+        const Combination found{shape, {a, b, c}, v, d.below ? -size : size, d};
         if (best.size() == Shown && !Better(found, best.back()))
-            return;
+            return false;
         for (const Combination &kept : best)
             if (kept.shape == shape && kept.values == found.values)
-                return;
+                return true;
         best.insert(std::upper_bound(best.begin(), best.end(), found, Better), found);
         if (best.size() > Shown)
             best.pop_back();
+        return true;
     };
+    const long double below = -std::numeric_limits<long double>::infinity();
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::uint64_t a = values[i];
         const long double la = (long double)a;
-        AroundIdeal(values, t - la, [&](std::uint64_t b) {
-            if (b >= a)
-                consider(Shape::Series2, a, b, 0);
-        });
-        if (t < la)
-            AroundIdeal(values, 1 / (1 / t - 1 / la), [&](std::uint64_t b) {
-                if (b >= a)
-                    consider(Shape::Parallel2, a, b, 0);
-            });
+        // a + b and a ∥ b with a ≤ b.
+        Outward(values, i, t - la, [&](std::uint64_t b) { return consider(Shape::Series2, a, b, 0); });
+        Outward(values, i, Reciprocal(1 / t - 1 / la),
+                [&](std::uint64_t b) { return consider(Shape::Parallel2, a, b, 0); });
         if (count < 3)
             continue;
         // a + b + c and a ∥ b ∥ c with a ≤ b ≤ c; a + (b ∥ c) and
@@ -149,20 +181,15 @@ std::vector<Combination> Search(const std::vector<std::uint64_t> &values, Fracti
             const std::uint64_t b = values[j];
             const long double lb = (long double)b;
             const auto with = [&](Shape shape) {
-                return [&, shape](std::uint64_t c) {
-                    if (c >= b)
-                        consider(shape, a, b, c);
-                };
+                return [&, shape](std::uint64_t c) { return consider(shape, a, b, c); };
             };
             if (j >= i) {
-                AroundIdeal(values, t - la - lb, with(Shape::Series3));
-                if (1 / t - 1 / la - 1 / lb > 0)
-                    AroundIdeal(values, 1 / (1 / t - 1 / la - 1 / lb), with(Shape::Parallel3));
+                Outward(values, j, t - la - lb, with(Shape::Series3));
+                Outward(values, j, Reciprocal(1 / t - 1 / la - 1 / lb), with(Shape::Parallel3));
             }
-            if (t > la && 1 / (t - la) - 1 / lb > 0)
-                AroundIdeal(values, 1 / (1 / (t - la) - 1 / lb), with(Shape::SeriesOfParallel));
-            if (t < la)
-                AroundIdeal(values, 1 / (1 / t - 1 / la) - lb, with(Shape::ParallelOfSeries));
+            const long double rest = t - la; // what b ∥ c would need
+            Outward(values, j, rest > 0 ? Reciprocal(1 / rest - 1 / lb) : below, with(Shape::SeriesOfParallel));
+            Outward(values, j, Reciprocal(1 / t - 1 / la) - lb, with(Shape::ParallelOfSeries));
         }
     }
     return best;
@@ -187,7 +214,7 @@ std::string Formula(const CombineAnswer &answer, const Combination &c)
     return "";
 }
 
-Wide Gcd(Wide x, Wide y)
+WideUnsigned Gcd(WideUnsigned x, WideUnsigned y)
 {
     while (y != 0)
         x = std::exchange(y, x % y);
@@ -195,16 +222,13 @@ Wide Gcd(Wide x, Wide y)
 }
 
 // A fraction of `scale` as a decimal text with a point, rounded half away
-// from zero to `places` places.
-std::string Rounded(Fraction f, Wide scale, int places)
+// from zero to `places` places, "-" before it for `negative`.
+std::string Rounded(Fraction f, bool negative, WideUnsigned scale, int places)
 {
-    const bool negative = (f.num < 0) != (f.den < 0) && f.num != 0;
-    Wide num = f.num < 0 ? -f.num : f.num, den = f.den < 0 ? -f.den : f.den;
-    const Wide common = Gcd(num, den);
-    num /= common;
-    den /= common;
-    const Wide p = Wide(kaltrin::PowerOfTen(places));
-    Wide q = (num * scale * p * 2 + den) / (den * 2);
+    const WideUnsigned common = Gcd(f.num, f.den);
+    const WideUnsigned num = f.num / common, den = f.den / common;
+    const WideUnsigned p = kaltrin::PowerOfTen(places);
+    WideUnsigned q = (num * scale * p * 2 + den) / (den * 2);
     std::string digits;
     do {
         digits.insert(digits.begin(), char('0' + int(q % 10)));
@@ -215,7 +239,7 @@ std::string Rounded(Fraction f, Wide scale, int places)
     std::string out = digits.substr(0, digits.size() - std::size_t(places));
     if (places > 0)
         out += "." + digits.substr(digits.size() - std::size_t(places));
-    return (negative ? "-" : "") + out;
+    return (negative && f.num != 0 ? "-" : "") + out;
 }
 
 // The combination's value in ohms, to a millionth of an ohm.
@@ -223,22 +247,28 @@ std::string Ohms(const CombineAnswer &answer, const Combination &c)
 {
     // The unit is 10^(unitPower - 4) Ω.
     Fraction f = c.value;
-    Wide scale = 1;
+    WideUnsigned scale = 1;
     if (answer.unitPower >= 4)
-        scale = Wide(kaltrin::PowerOfTen(answer.unitPower - 4));
+        scale = kaltrin::PowerOfTen(answer.unitPower - 4);
     else
-        f.den *= Wide(kaltrin::PowerOfTen(4 - answer.unitPower));
-    std::string out = Rounded(f, scale, 6);
+        f.den *= kaltrin::PowerOfTen(4 - answer.unitPower);
+    std::string out = Rounded(f, false, scale, 6);
     out.erase(out.find_last_not_of('0') + 1);
     if (out.back() == '.')
         out.pop_back();
     return out;
 }
 
+// The deviation in percent, to a thousandth of a percent, with a point.
+std::string PercentDecimal(const Combination &c)
+{
+    return Rounded(c.exactDeviation.size, c.exactDeviation.below, 100, 3);
+}
+
 std::string PercentText(const Combination &c)
 {
-    std::string out = Rounded(c.exactDeviation, 100, 3);
-    if (c.exactDeviation.num > 0)
+    std::string out = PercentDecimal(c);
+    if (!c.exactDeviation.below && c.exactDeviation.size.num != 0)
         out.insert(0, "+");
     std::replace(out.begin(), out.end(), '.', ',');
     return out + "%";
@@ -257,8 +287,8 @@ std::string Text(const CombineAnswer &answer)
         if (point != std::string::npos)
             micro.erase(point, 1);
         const std::uint64_t micros = std::stoull(micro) * kaltrin::PowerOfTen(6 - int(places));
-        out += Formula(answer, c) + (c.exactDeviation.num == 0 ? " = " : " ≈ ") + kaltrin::ValueTextIn(micros, 6) +
-               " (" + (c.exactDeviation.num == 0 ? std::string("точно") : PercentText(c)) + ")\n";
+        out += Formula(answer, c) + (c.exactDeviation.size.num == 0 ? " = " : " ≈ ") + kaltrin::ValueTextIn(micros, 6) +
+               " (" + (c.exactDeviation.size.num == 0 ? std::string("точно") : PercentText(c)) + ")\n";
         for (int i = 0; i < Count(c.shape); ++i)
             out += "  " + ValueOf(answer, c.values[std::size_t(i)]) + ": " +
                    DefaultCodeText(DefaultCodeOf(c.values[std::size_t(i)] * kaltrin::PowerOfTen(answer.unitPower),
@@ -293,18 +323,20 @@ JsonValue Json(const CombineAnswer &answer)
         for (int i = 0; i < Count(c.shape); ++i) {
             const std::uint64_t v = c.values[std::size_t(i)] * kaltrin::PowerOfTen(answer.unitPower);
             const std::string exact = kaltrin::DecimalText(v, kaltrin::NearestDecimals);
+            const DefaultCode code = DefaultCodeOf(v, kaltrin::NearestDecimals);
             resistors.push_back({{"text", kaltrin::ValueTextIn(v, kaltrin::NearestDecimals)},
                                  {"ohms", JsonValue::Decimal(exact)},
                                  {"ohms_exact", exact},
-                                 {"colours", ColoursJson(DefaultCodeOf(v, kaltrin::NearestDecimals).colours)}});
+                                 {"colours", ColoursJson(code.colours)},
+                                 {"colours_note", code.colours.empty() ? JsonValue(code.whyNone) : JsonValue()}});
         }
-        const std::string ohms = Ohms(answer, c), percent = Rounded(c.exactDeviation, 100, 4);
+        const std::string ohms = Ohms(answer, c), percent = PercentDecimal(c);
         out["combinations"].push_back({{"shape", ShapeId(c.shape)},
                                        {"text", Formula(answer, c)},
                                        {"resistors", resistors},
                                        {"ohms", JsonValue::Decimal(ohms)},
                                        {"ohms_rounded", ohms},
-                                       {"exact", c.exactDeviation.num == 0},
+                                       {"exact", c.exactDeviation.size.num == 0},
                                        {"deviation_percent", JsonValue::Decimal(percent)}});
     }
     return out;
@@ -330,8 +362,7 @@ Outcome<CombineAnswer> Run(const Invocation &call)
     if (answer.target < 100)
         return Failure{"номинал должен быть не меньше 0,01 Ом, наименьшего значения рядов"};
     const std::vector<std::uint64_t> values = Candidates(answer.series, answer.target, answer.unitPower);
-    const Wide unit = Wide(kaltrin::PowerOfTen(answer.unitPower));
-    answer.best = Search(values, {Wide(answer.target), unit}, answer.count);
+    answer.best = Search(values, {answer.target, kaltrin::PowerOfTen(answer.unitPower)}, answer.count);
     return answer;
 }
 

@@ -23,7 +23,8 @@ struct EndReading {
     bool standard() const
     {
         for (const CodeReading *r : {&window, iec2016 ? &*iec2016 : nullptr})
-            if (r && r->value && (r->value->amount == 0 || kaltrin::SmallestSeries(r->value->amount)))
+            if (r && r->value &&
+                (r->value->amount == 0 || kaltrin::SmallestSeries(r->value->amount, r->value->decimals)))
                 return true;
         return false;
     }

@@ -40,6 +40,14 @@ kaltrin::EncodeRequest RequestFor(std::uint64_t value, const Asked &asked)
 
 const char PinkHint[] = ": розовая полоса (×0,001) есть в IEC 60062:2016 (--iec2016), но окно программы её не читает";
 
+// Whether --iec2016 with the other options asked writes the value.
+bool Iec2016Writes(std::uint64_t milliohms, const Asked &asked)
+{
+    Asked with2016 = asked;
+    with2016.iec2016 = true;
+    return std::holds_alternative<std::vector<int>>(kaltrin::Encode(RequestFor(milliohms, with2016)));
+}
+
 // Why the code cannot write the request, and a band count that would with
 // the same options (tried first); a count the user did not choose is never
 // named.
@@ -48,10 +56,9 @@ std::string EncodeFailureText(kaltrin::EncodeError error, const kaltrin::EncodeR
     using kaltrin::EncodeError;
     const bool countChosen = asked.bands || asked.tempCoef || asked.tolerance == kaltrin::NoBandTolerance;
     const std::string text = kaltrin::EncodeErrorText(error, request, countChosen);
-    if (request.edition == kaltrin::Edition::Window &&
-        ((error == EncodeError::NoTolerance &&
-          kaltrin::ToleranceColour(request.tolerance, kaltrin::Edition::Iec2016)) ||
-         (error == EncodeError::NoTempCoef && kaltrin::TempCoefColour(request.tempCoef, kaltrin::Edition::Iec2016))))
+    const bool window = request.edition == kaltrin::Edition::Window;
+    if (window && (error == EncodeError::NoTolerance || error == EncodeError::NoTempCoef) &&
+        Iec2016Writes(request.amount * 10, asked))
         return text + ": такая полоса есть в IEC 60062:2016 (--iec2016), но окно программы её не читает";
     if (countChosen && !asked.tempCoef &&
         (error == EncodeError::TooManyDigits || error == EncodeError::TooFine || error == EncodeError::TooLarge))
@@ -62,12 +69,8 @@ std::string EncodeFailureText(kaltrin::EncodeError error, const kaltrin::EncodeR
                 std::holds_alternative<std::vector<int>>(kaltrin::Encode(RequestFor(request.amount, other))))
                 return text + ": используйте --bands " + std::to_string(bands);
         }
-    if (request.edition == kaltrin::Edition::Window && error == EncodeError::TooFine) {
-        Asked with2016 = asked;
-        with2016.iec2016 = true;
-        if (std::holds_alternative<std::vector<int>>(kaltrin::Encode(RequestFor(request.amount * 10, with2016))))
-            return text + PinkHint;
-    }
+    if (window && error == EncodeError::TooFine && Iec2016Writes(request.amount * 10, asked))
+        return text + PinkHint;
     return text;
 }
 
@@ -200,9 +203,11 @@ Outcome<EncodeOutcome> Run(const Invocation &call)
     }
     const auto read = ReadValueAs(typed, asked.iec2016 ? ColourCode2016Value : ColourCodeValue);
     if (const auto *failure = std::get_if<Failure>(&read)) {
-        // Thousandths of an ohm: pink writes them.
-        if (!asked.iec2016 && std::holds_alternative<std::uint64_t>(ReadValueAs(typed, ColourCode2016Value)) &&
-            kaltrin::ReadValue(typed) == decltype(kaltrin::ReadValue(typed))(kaltrin::ValueError::TooFine))
+        // Thousandths of an ohm: pink writes some of them.
+        const auto milliohms = ReadValueAs(typed, ColourCode2016Value);
+        if (!asked.iec2016 && std::holds_alternative<std::uint64_t>(milliohms) &&
+            kaltrin::ReadValue(typed) == decltype(kaltrin::ReadValue(typed))(kaltrin::ValueError::TooFine) &&
+            Iec2016Writes(std::get<std::uint64_t>(milliohms), asked))
             return Failure{failure->message + PinkHint};
         return *failure;
     }

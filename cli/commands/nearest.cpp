@@ -44,6 +44,7 @@ JsonValue Json(const NearestAnswer &answer)
     out["exact"] = answer.near.exact;
     const DefaultCode own = DefaultCodeOf(answer.value, kaltrin::NearestDecimals);
     out["colours"] = answer.near.exact ? ColoursJson(own.colours) : JsonValue();
+    out["colours_note"] = answer.near.exact && own.colours.empty() ? JsonValue(own.whyNone) : JsonValue();
     for (const auto &[key, neighbour] :
          {std::pair{"below", answer.near.below}, std::pair{"above", answer.near.above}}) {
         if (!neighbour) {

@@ -46,7 +46,7 @@ std::string Text(const SmdAnswer &answer)
         }
         out += std::string(" — ") + kaltrin::SmdKindText(reading.kind) + "; ";
         // The series look at the significant digits alone.
-        if (const auto series = kaltrin::SmallestSeries(reading.milliohms))
+        if (const auto series = kaltrin::SmallestSeries(reading.milliohms, 3))
             out += std::string("ряд ") + kaltrin::SeriesName(*series) + "\n";
         else
             out += "не из стандартных рядов\n";

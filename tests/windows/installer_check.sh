@@ -10,7 +10,7 @@
 set -euo pipefail
 dist=$1 linux_code=$2
 . "$(dirname "${BASH_SOURCE[0]}")/wine_helpers.sh"
-setup=$(find "$dist" -maxdepth 1 -name 'kaltrin-code-*-setup.exe' | head -n 1)
+setup=$(find "$dist" -maxdepth 1 -name 'kaltrin-code-*-setup.exe' 2>/dev/null | head -n 1 || true)
 [ -n "$setup" ] || { echo "the installer is not made (scripts/windows): skipped"; exit 77; }
 wine_prepare transient
 failed=0
