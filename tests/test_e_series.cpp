@@ -104,6 +104,39 @@ TEST(Series, EveryValueOfASeriesIsItsOwnNearest)
     EXPECT_EQ(ParseSeries(""), std::nullopt);
 }
 
+// The series' values run from 0,01 Ω to 999 ГОм: outside, a value whose
+// digits are a series' is in none, and the last value has none above.
+TEST(Series, ValuesEndAtTheSmallestAndLargestMarkedValues)
+{
+    for (Series series : AllSeries) {
+        const auto values = SeriesValues(series);
+        const std::uint64_t topDecade = (values.front() >= 100 ? 1u : 10u) * 10'000'000'000'000u;
+        for (std::size_t i = 0; i + 1 < values.size(); ++i) {
+            const std::uint64_t value = std::uint64_t(values[i]) * topDecade;
+            const Neighbours middle = NearestInSeries(series, value + 1);
+            EXPECT_EQ(middle.below, value) << SeriesName(series);
+            EXPECT_EQ(middle.above, std::uint64_t(values[i + 1]) * topDecade) << SeriesName(series);
+        }
+        const std::uint64_t last = std::uint64_t(values.back()) * topDecade;
+        EXPECT_TRUE(NearestInSeries(series, last).exact) << SeriesName(series);
+        const Neighbours beyond = NearestInSeries(series, 9'990'000'000'000'000u); // 999 ГОм
+        EXPECT_FALSE(beyond.exact);
+        EXPECT_EQ(beyond.below, last) << SeriesName(series);
+        EXPECT_EQ(beyond.above, std::nullopt) << SeriesName(series);
+        // 0,0047 Ω has E3's digits and is in no series.
+        const Neighbours below = NearestInSeries(series, 47);
+        EXPECT_FALSE(below.exact) << SeriesName(series);
+        EXPECT_EQ(below.below, std::nullopt);
+        EXPECT_EQ(below.above, 100u);
+    }
+    EXPECT_FALSE(InSeries(Series::E3, 1, 3)); // 0,001 Ω
+    EXPECT_TRUE(InSeries(Series::E3, 10, 3)); // 0,01 Ω
+    EXPECT_EQ(SmallestSeries(47, 4), std::nullopt);
+    EXPECT_EQ(SmallestSeries(470, 4), Series::E3);
+    EXPECT_TRUE(InSeries(Series::E3, 47'000'000'000'000));   // 470 ГОм
+    EXPECT_FALSE(InSeries(Series::E3, 100'000'000'000'000)); // 1 ТОм
+}
+
 TEST(Series, NamesAndTablesForAnySeriesValue)
 {
     const auto unknown = static_cast<Series>(42);

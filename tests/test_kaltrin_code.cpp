@@ -955,6 +955,11 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  R"({"reversed": {"table": "IEC 60062:2016", "fault": "Недопустимый цвет шестой полосы",
                              "tempco_ppm": 20}})"},
+        JsonCase{"nearest_without_colours",
+                 {"nearest", "0.047", "--json"},
+                 0,
+                 R"({"exact": true, "colours": null,
+                     "colours_note": "0,047 Ом: цветной код не пишет долей ома мельче 0,01 Ом"})"},
         JsonCase{"combine",
                  {"combine", "4k8", "--series", "E3", "--json"},
                  0,
@@ -1012,6 +1017,31 @@ TEST(Program, EachCommandHasItsOwnHelp)
 }
 
 // A write that fails is an error: a full disk or a closed standard output.
+// On a terminal a character takes a column, whatever its bytes: the help
+// of every row, and each of its further lines, starts in the 23rd column.
+TEST(Program, HelpLinesUpByCharacters)
+{
+    std::vector<std::vector<std::string>> helps = {{"--help"}};
+    for (const char *command : {"decode", "encode", "nearest", "smd", "series", "combine"})
+        helps.push_back({command, "--help"});
+    for (const std::vector<std::string> &args : helps) {
+        std::istringstream help(Answered(args).out);
+        int rows = 0;
+        for (std::string line; std::getline(help, line);) {
+            if (!line.starts_with("  "))
+                continue;
+            std::u32string characters;
+            for (std::size_t i = 0; i < line.size(); ++i)
+                if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80)
+                    characters += static_cast<char32_t>(line[i]); // the character's place is all that counts
+            ASSERT_GT(characters.size(), 23u) << line;
+            EXPECT_TRUE(characters[21] == ' ' && characters[22] != ' ') << args[0] << ": " << line;
+            ++rows;
+        }
+        EXPECT_GE(rows, 2) << args[0];
+    }
+}
+
 TEST(Program, AFailedWriteIsReportedWithStatusOne)
 {
     const std::vector<std::vector<std::string>> commands = {

@@ -43,6 +43,20 @@ Fraction Combined(Shape shape, WideUnsigned a, WideUnsigned b, WideUnsigned c)
     return {0, 1};
 }
 
+// The same in long doubles, for a first look.
+long double Approximate(Shape shape, long double a, long double b, long double c)
+{
+    switch (shape) {
+    case Shape::Series2: return a + b;
+    case Shape::Parallel2: return a * b / (a + b);
+    case Shape::Series3: return a + b + c;
+    case Shape::Parallel3: return a * b * c / (a * b + a * c + b * c);
+    case Shape::SeriesOfParallel: return a + b * c / (b + c);
+    case Shape::ParallelOfSeries: return a * (b + c) / (a + b + c);
+    }
+    return 0;
+}
+
 int Count(Shape shape)
 {
     return shape == Shape::Series2 || shape == Shape::Parallel2 ? 2 : 3;
@@ -149,8 +163,15 @@ std::vector<Combination> Search(const std::vector<std::uint64_t> &values, Fracti
 {
     const long double t = kaltrin::Approximately(target.num) / kaltrin::Approximately(target.den);
     std::vector<Combination> best;
-    // Whether the network joins the best or is among them already.
+    // Whether the network joins the best or is among them already. One
+    // plainly farther than the last of them is turned away before its
+    // exact value is worked out.
     const auto consider = [&](Shape shape, std::uint64_t a, std::uint64_t b, std::uint64_t c) {
+        if (best.size() == Shown) {
+            const long double near = std::fabs(Approximate(shape, a, b, c) - t) / t;
+            if (near > std::fabs(best.back().deviation) * (1 + 1e-9L))
+                return false;
+        }
         const Fraction v = Combined(shape, a, b, c);
         const Offset d = OffsetOf(v, target);
         const long double size = kaltrin::Approximately(d.size.num) / kaltrin::Approximately(d.size.den);
@@ -165,7 +186,11 @@ std::vector<Combination> Search(const std::vector<std::uint64_t> &values, Fracti
             best.pop_back();
         return true;
     };
-    const long double below = -std::numeric_limits<long double>::infinity();
+    constexpr long double Infinite = std::numeric_limits<long double>::infinity();
+    // The values a network may come to and still join the best.
+    const auto widest = [&] { return best.size() < Shown ? Infinite : std::fabs(best.back().deviation) * (1 + 1e-9L); };
+    const auto highest = [&] { return t * (1 + widest()); };
+    const auto lowest = [&] { return t * (1 - widest()); };
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::uint64_t a = values[i];
         const long double la = (long double)a;
@@ -176,20 +201,29 @@ std::vector<Combination> Search(const std::vector<std::uint64_t> &values, Fracti
         if (count < 3)
             continue;
         // a + b + c and a ∥ b ∥ c with a ≤ b ≤ c; a + (b ∥ c) and
-        // a ∥ (b + c) with b ≤ c and any a.
-        for (std::size_t j = 0; j < values.size(); ++j) {
+        // a ∥ (b + c) with b ≤ c and any a. Each network is smallest with
+        // c = b and grows with b, so a shape whose smallest network is
+        // already too large is done for this a.
+        bool series3 = true, parallel3 = true, seriesOfParallel = true, parallelOfSeries = la >= lowest();
+        for (std::size_t j = 0; j < values.size() && (series3 || parallel3 || seriesOfParallel || parallelOfSeries);
+             ++j) {
             const std::uint64_t b = values[j];
             const long double lb = (long double)b;
             const auto with = [&](Shape shape) {
                 return [&, shape](std::uint64_t c) { return consider(shape, a, b, c); };
             };
             if (j >= i) {
-                Outward(values, j, t - la - lb, with(Shape::Series3));
-                Outward(values, j, Reciprocal(1 / t - 1 / la - 1 / lb), with(Shape::Parallel3));
+                if (series3 && (series3 = la + 2 * lb <= highest()))
+                    Outward(values, j, t - la - lb, with(Shape::Series3));
+                if (parallel3 && (parallel3 = 1 / (1 / la + 2 / lb) <= highest()))
+                    Outward(values, j, Reciprocal(1 / t - 1 / la - 1 / lb), with(Shape::Parallel3));
             }
-            const long double rest = t - la; // what b ∥ c would need
-            Outward(values, j, rest > 0 ? Reciprocal(1 / rest - 1 / lb) : below, with(Shape::SeriesOfParallel));
-            Outward(values, j, Reciprocal(1 / t - 1 / la) - lb, with(Shape::ParallelOfSeries));
+            if (seriesOfParallel && (seriesOfParallel = la + lb / 2 <= highest())) {
+                const long double rest = t - la; // what b ∥ c would need
+                Outward(values, j, rest > 0 ? Reciprocal(1 / rest - 1 / lb) : -Infinite, with(Shape::SeriesOfParallel));
+            }
+            if (parallelOfSeries && (parallelOfSeries = 1 / (1 / la + 1 / (2 * lb)) <= highest()))
+                Outward(values, j, Reciprocal(1 / t - 1 / la) - lb, with(Shape::ParallelOfSeries));
         }
     }
     return best;
