@@ -5,6 +5,9 @@
 
 #include "json_value.h"
 
+#include "e_series.h"
+
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,19 +17,35 @@
 
 namespace kaltrin_code {
 
-struct Option {
-    const char *name;  // without "--"
-    const char *value; // what its value is called in the usage ("N"), or nullptr for a flag
-    const char *help;  // its lines in the help, "\n" between them
-    std::vector<std::string> (*values)() = nullptr; // what completion offers for its value
+// What a command's command line asks for, read: the operands, and each
+// option's value in a typed field of its own, which holds the option's
+// default where the option is not given. A command reads the fields of
+// its own options, never the options' names.
+struct Request {
+    std::vector<std::string> operands;
+    bool help = false, json = false;
+    std::optional<int> bands;     // encode: the band count
+    std::optional<int> tolerance; // encode: hundredths of a percent
+    std::optional<int> tempCoef;  // encode: ppm/°C
+    bool smd = false, iec2016 = false;
+    kaltrin::Series series = kaltrin::Series::E24; // nearest, combine
+    int count = 2;                                 // combine: resistors at most
 };
 
-// A command's command line, read: its options in the order given with
-// their values, and the other arguments in theirs.
-struct Invocation {
-    std::vector<std::pair<const Option *, std::string>> options;
-    std::vector<std::string> operands;
-    bool Given(std::string_view name) const;
+// One option, defined once: the usage, the help, the completion, the
+// manual pages' check and the reading of the command line all take it
+// from here.
+struct Option {
+    const char *name;      // without "--"
+    const char *value;     // what its value is called in the usage ("ПРОЦЕНТ"), or nullptr for a flag
+    std::string (*help)(); // its help: what it is, the values it takes, its default
+    // What completion offers for its value; for a value, also what its
+    // usage error says it takes, unless `accepted` says it.
+    std::vector<std::string> (*values)() = nullptr;
+    // Reads the value (or the flag) into its field: false where the value
+    // is none the option takes.
+    bool (*read)(std::string_view given, Request &request) = nullptr;
+    std::string (*accepted)() = nullptr; // "процент, например 5 или 0,25"
 };
 
 // A command that does not answer: `status` 1 for data that cannot be read or
@@ -48,34 +67,31 @@ template <class Answer>
 using Outcome = std::variant<Answer, Failure>;
 
 template <auto Run>
-Rendered Rendering(const Invocation &call, bool json)
+Rendered Rendering(const Request &request)
 {
-    const auto outcome = Run(call);
+    const auto outcome = Run(request);
     if (const Failure *failure = std::get_if<Failure>(&outcome))
         return *failure;
     const auto &answer = std::get<0>(outcome);
-    if (json)
+    if (request.json)
         return Json(answer).dump(2) + "\n";
     return Text(answer);
 }
 
 struct Command {
     const char *name;
-    const char *operands;    // as the usage names them: "НОМИНАЛ", "ЦВЕТ..."
-    std::string (*note)();   // what the usage line adds after the operands, or nullptr
-    const char *summary;     // its line in the program's help
-    const char *description; // its help, before the options
-    std::span<const Option> options;
-    int operandCount;    // how many operands it takes; -1: any, the command checks
-    const char *missing; // "номинал": what "не задан …" names
+    const char *operands;                   // as the usage names them: "НОМИНАЛ", "ЦВЕТ..."
+    std::string (*note)();                  // what the usage line adds after the operands, or nullptr
+    const char *summary;                    // its line in the program's help
+    const char *description;                // its help, before the options
+    std::span<const Option *const> options; // its own, besides --json and --help
+    int operandCount;                       // how many operands it takes; -1: any, the command checks
+    const char *missing;                    // "номинал": what "не задан …" names
     std::vector<std::string> (*operandValues)(std::string_view typed); // for completion, or nullptr
-    Rendered (*run)(const Invocation &call, bool json);
+    Rendered (*run)(const Request &request);
 };
 
 // The table, in the order the help lists the commands.
 std::span<const Command *const> Commands();
-
-// "1, 3, 4, 5 или 6": the band counts a code has, from the core's roles.
-std::string BandCountsText();
 
 } // namespace kaltrin_code

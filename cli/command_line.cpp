@@ -6,17 +6,16 @@
 // Russian. Usage lines and help are built from the table of commands.
 #include "command_line.h"
 
+#include "options.h"
 #include "text_input.h"
+
+#include <algorithm>
 
 #include <getopt.h>
 
 namespace kaltrin_code {
 
 namespace {
-
-// Every command takes these besides its own.
-const Option HelpOption{"help", nullptr, "эта справка"};
-const Option JsonOption{"json", nullptr, "ответ одним объектом JSON для сценариев"};
 
 constexpr int HelpLetter = 'h', FirstLong = 1000;
 
@@ -34,24 +33,37 @@ std::size_t Columns(std::string_view text)
     return columns;
 }
 
-// "  --bands N           1 (только 0 Ом) …": an option and its help lines,
-// each line of the help from HelpColumn, or a space after a longer left.
-std::string OptionLines(const std::string &left, const char *help)
+// How wide the help is, in columns.
+constexpr std::size_t HelpWidth = 90;
+
+// "  --bands N           число полос: …": an option or a command and its
+// help, broken into lines between words, each line of the help from
+// HelpColumn (after one space where the left is longer).
+std::string OptionLines(const std::string &left, std::string_view help)
 {
     std::string out = "  " + left;
-    const std::size_t used = Columns(out);
-    out += std::string(used < HelpColumn ? HelpColumn - used : 1, ' ');
-    std::string_view lines = help;
-    for (bool first = true;; first = false) {
-        const std::size_t end = lines.find('\n');
-        if (!first)
-            out += std::string(HelpColumn, ' ');
-        out += std::string(lines.substr(0, end)) + "\n";
-        if (end == std::string_view::npos)
-            break;
-        lines.remove_prefix(end + 1);
+    std::size_t at = Columns(out);
+    out += std::string(at < HelpColumn ? HelpColumn - at : 1, ' ');
+    at = std::max(at + 1, HelpColumn);
+    bool lineStart = true;
+    while (!help.empty()) {
+        const std::size_t space = help.find(' ');
+        const std::string_view word = help.substr(0, space);
+        help.remove_prefix(space == std::string_view::npos ? help.size() : space + 1);
+        if (!lineStart && at + 1 + Columns(word) > HelpWidth) {
+            out += "\n" + std::string(HelpColumn, ' ');
+            at = HelpColumn;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            out += ' ';
+            ++at;
+        }
+        out += word;
+        at += Columns(word);
+        lineStart = false;
     }
-    return out;
+    return out + "\n";
 }
 
 std::string OptionName(const Option &option)
@@ -82,14 +94,6 @@ const Option *ValueForNoValueOption(const std::string &arg, const std::vector<co
 
 } // namespace
 
-bool Invocation::Given(std::string_view name) const
-{
-    for (const auto &[option, value] : options)
-        if (option->name == name)
-            return true;
-    return false;
-}
-
 std::string Quoted(std::string_view arg)
 {
     return "«" + kaltrin::Utf8Shown(arg, 40) + "»";
@@ -98,18 +102,18 @@ std::string Quoted(std::string_view arg)
 std::string UsageOf(const Command &command)
 {
     std::string out = std::string("использование: kaltrin-code ") + command.name;
-    for (const Option &option : command.options)
-        out += " [" + OptionName(option) + "]";
+    for (const Option *option : command.options)
+        out += " [" + OptionName(*option) + "]";
     return out + " [--] " + command.operands + (command.note ? command.note() : "") + "\n";
 }
 
 std::string HelpOf(const Command &command)
 {
     std::string out = UsageOf(command) + "\n" + command.description + "\n";
-    for (const Option &option : command.options)
-        out += OptionLines(OptionName(option), option.help);
-    out += OptionLines("--json", JsonOption.help);
-    out += OptionLines("-h, --help", HelpOption.help);
+    for (const Option *option : command.options)
+        out += OptionLines(OptionName(*option), option->help());
+    out += OptionLines("--json", JsonOption.help());
+    out += OptionLines("-h, --help", HelpOption.help());
     return out + "\nПараметры можно писать до и после аргументов; после -- ни один аргумент не читается как "
                  "параметр.\n";
 }
@@ -146,11 +150,10 @@ std::string ProgramHelp()
 // A leading "-" in the option letters returns the other arguments in place,
 // whatever POSIXLY_CORRECT says, so options may stand before or after them;
 // "--" ends the options, and everything after it is an operand, "-1" too.
-std::variant<Invocation, Failure> ReadCommandLine(const Command &command, const std::vector<std::string> &args)
+std::variant<Request, Failure> ReadCommandLine(const Command &command, const std::vector<std::string> &args)
 {
     std::vector<const Option *> known{&HelpOption, &JsonOption};
-    for (const Option &option : command.options)
-        known.push_back(&option);
+    known.insert(known.end(), command.options.begin(), command.options.end());
     std::vector<option> table;
     for (std::size_t i = 0; i < known.size(); ++i)
         table.push_back({known[i]->name, known[i]->value ? required_argument : no_argument, nullptr,
@@ -164,8 +167,9 @@ std::variant<Invocation, Failure> ReadCommandLine(const Command &command, const 
     argv.push_back(nullptr);
     const auto usageError = [&](const std::string &why) { return Failure{std::string(command.name) + ": " + why, 2}; };
 
-    Invocation call;
-    optind = 0; // a fresh scan
+    Request request;
+    std::vector<std::pair<const Option *, std::string>> given; // in the order given
+    optind = 0;                                                // a fresh scan
     opterr = 0;
     for (;;) {
         const int before = optind == 0 ? 1 : optind;
@@ -177,7 +181,7 @@ std::variant<Invocation, Failure> ReadCommandLine(const Command &command, const 
         const int at = optind == before ? before : optind - 1;
         const std::string arg = at > 0 && at < int(copies.size()) ? args[std::size_t(at)] : "";
         if (c == 1) {
-            call.operands.emplace_back(optarg);
+            request.operands.emplace_back(optarg);
         } else if (c == ':' || c == '?') {
             // C libraries differ in which of the two a value given to an
             // option that takes none is ("--help=1": '?' in glibc, ':' in
@@ -202,19 +206,29 @@ std::variant<Invocation, Failure> ReadCommandLine(const Command &command, const 
                 return usageError("неоднозначный параметр --" + name + " (" + matches + ")");
             return usageError("неизвестный параметр " + Quoted(arg.substr(0, arg.find('='))));
         } else {
-            call.options.emplace_back(c == HelpLetter ? &HelpOption : known[std::size_t(c - FirstLong)],
-                                      optarg ? optarg : "");
+            given.emplace_back(c == HelpLetter ? &HelpOption : known[std::size_t(c - FirstLong)], optarg ? optarg : "");
         }
     }
     for (int i = optind; i < int(copies.size()); ++i)
-        call.operands.push_back(copies[std::size_t(i)]);
-    if (command.operandCount >= 0 && !call.Given("help")) {
-        if (call.operands.empty() && command.operandCount > 0)
+        request.operands.push_back(copies[std::size_t(i)]);
+    // With --help nothing else is read.
+    for (const auto &[option, value] : given)
+        if (option == &HelpOption) {
+            request.help = true;
+            return request;
+        }
+    if (command.operandCount >= 0) {
+        if (request.operands.empty() && command.operandCount > 0)
             return usageError(std::string("не задан ") + command.missing);
-        if (int(call.operands.size()) > command.operandCount)
-            return usageError("лишний аргумент " + Quoted(call.operands[std::size_t(command.operandCount)]));
+        if (int(request.operands.size()) > command.operandCount)
+            return usageError("лишний аргумент " + Quoted(request.operands[std::size_t(command.operandCount)]));
     }
-    return call;
+    for (const auto &[option, value] : given)
+        if (!option->read(value, request))
+            return usageError("у --" + std::string(option->name) + " бывает " +
+                              (option->accepted ? option->accepted() : OneOf(option->values())) + ", а не " +
+                              Quoted(value));
+    return request;
 }
 
 } // namespace kaltrin_code

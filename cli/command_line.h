@@ -6,9 +6,9 @@
 
 namespace kaltrin_code {
 
-// The command's options and operands, or the usage error that stops it
-// (status 2). `args` start with the command's name.
-std::variant<Invocation, Failure> ReadCommandLine(const Command &command, const std::vector<std::string> &args);
+// The command's operands and options, read into their fields, or the usage
+// error that stops it (status 2). `args` start with the command's name.
+std::variant<Request, Failure> ReadCommandLine(const Command &command, const std::vector<std::string> &args);
 
 // "использование: kaltrin-code encode [--bands 1|3|4|5|6] … [--] НОМИНАЛ"
 std::string UsageOf(const Command &command);

@@ -3,6 +3,7 @@
 // completion that asks the table.
 #include "code_commands.h"
 #include "command_line.h"
+#include "options.h"
 
 #include "colour_code.h"
 #include "text_input.h"
@@ -22,18 +23,6 @@ std::span<const Command *const> Commands()
         &DecodeCommand, &EncodeCommand, &NearestCommand, &SmdCommand, &SeriesCommand, &CombineCommand,
     };
     return table;
-}
-
-std::string BandCountsText()
-{
-    std::string out;
-    std::vector<int> counts;
-    for (int bands = 0; bands < 10; ++bands)
-        if (!kaltrin::RolesOf(bands).empty())
-            counts.push_back(bands);
-    for (std::size_t i = 0; i < counts.size(); ++i)
-        out += (i == 0 ? "" : i + 1 == counts.size() ? " или " : ", ") + std::to_string(counts[i]);
-    return out;
 }
 
 namespace {
@@ -97,9 +86,9 @@ CommandResult Complete(const std::vector<std::string> &words)
         const bool atEquals = typed == "=";
         const std::string named = joined ? typed.substr(0, equals) : before(1) == "=" ? before(2) : before(1);
         const Option *valueOf = nullptr;
-        for (const Option &option : command->options)
-            if (!afterDashes && option.value && named == std::string("--") + option.name)
-                valueOf = &option;
+        for (const Option *option : command->options)
+            if (!afterDashes && option->value && named == std::string("--") + option->name)
+                valueOf = option;
         if (valueOf) {
             if (valueOf->values)
                 for (const std::string &value : Starting(valueOf->values(), joined     ? typed.substr(equals + 1)
@@ -108,8 +97,8 @@ CommandResult Complete(const std::vector<std::string> &words)
                     out.push_back(joined ? named + "=" + value : value);
         } else if (!afterDashes && typed.starts_with("-")) {
             std::vector<std::string> all;
-            for (const Option &option : command->options)
-                all.push_back(std::string("--") + option.name);
+            for (const Option *option : command->options)
+                all.push_back(std::string("--") + option->name);
             for (const char *option : {"--json", "--help", "--"})
                 all.push_back(option);
             out = Starting(all, typed);
@@ -120,6 +109,22 @@ CommandResult Complete(const std::vector<std::string> &words)
     CommandResult result;
     for (const std::string &word : out)
         result.out += word + "\n";
+    return result;
+}
+
+// For the manual pages' check: each option of a command (and --json), a
+// line each, its usage and its help apart by a tab.
+CommandResult OptionsOf(const std::vector<std::string> &words)
+{
+    const Command *command = words.size() == 1 ? Find(words[0]) : nullptr;
+    if (!command)
+        return Failed("__options: не задана команда");
+    CommandResult result;
+    std::vector<const Option *> options(command->options.begin(), command->options.end());
+    options.push_back(&JsonOption);
+    for (const Option *option : options)
+        result.out += std::string("--") + option->name + (option->value ? std::string(" ") + option->value : "") +
+                      "\t" + option->help() + "\n";
     return result;
 }
 
@@ -142,6 +147,8 @@ CommandResult Run(const std::vector<std::string> &args, bool json)
     const std::vector<std::string> line(args.begin() + std::ptrdiff_t(at), args.end());
     if (line[0] == "__complete")
         return Complete(std::vector<std::string>(line.begin() + 1, line.end()));
+    if (line[0] == "__options")
+        return OptionsOf(std::vector<std::string>(line.begin() + 1, line.end()));
     const Command *command = Find(line[0]);
     if (!command)
         return UsageError("неизвестная команда " + Quoted(line[0]), ProgramUsage());
@@ -149,10 +156,11 @@ CommandResult Run(const std::vector<std::string> &args, bool json)
     const auto read = ReadCommandLine(*command, line);
     if (const auto *failure = std::get_if<Failure>(&read))
         return UsageError(failure->message, UsageOf(*command));
-    const Invocation &call = std::get<Invocation>(read);
-    if (call.Given("help"))
+    Request request = std::get<Request>(read);
+    if (request.help)
         return {HelpOf(*command), "", 0};
-    const Rendered rendered = command->run(call, json || call.Given("json"));
+    request.json = request.json || json;
+    const Rendered rendered = command->run(request);
     if (const auto *text = std::get_if<std::string>(&rendered))
         return {*text, "", 0};
     const Failure &failure = std::get<Failure>(rendered);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The manual pages of kaltrin-code cannot drift from the program: each page
 # names the program's version, and every option the help texts list is in
-# both pages, and no page names an option the program lacks.
+# both pages, and no page names an option the program lacks; each command's
+# options are its definitions' (manual_options_check.py).
 # Arguments: kaltrin-code, then the manual pages.
 set -euo pipefail
 program=$1
@@ -43,4 +44,7 @@ for page in "$@"; do
         [ -z "$warnings" ] || fail "$page: $warnings"
     fi
 done
+# Each command's options, as man shows them, against their definitions.
+command -v groff >/dev/null || fail "groff is missing (Debian: groff-base)"
+python3 "$(dirname "${BASH_SOURCE[0]}")/manual_options_check.py" "$program" "$@" || exit 1
 echo "manual check passed"

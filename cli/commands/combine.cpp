@@ -4,7 +4,7 @@
 #include "command_line.h"
 #include "render_json.h"
 #include "render_text.h"
-#include "series_option.h"
+#include "options.h"
 #include "value_errors.h"
 
 #include "decimal_digits.h"
@@ -376,20 +376,10 @@ JsonValue Json(const CombineAnswer &answer)
     return out;
 }
 
-Outcome<CombineAnswer> Run(const Invocation &call)
+Outcome<CombineAnswer> Run(const Request &request)
 {
-    const auto asked = SeriesAsked(call, "combine");
-    if (const auto *failure = std::get_if<Failure>(&asked))
-        return *failure;
-    CombineAnswer answer{0, std::get<kaltrin::Series>(asked), 2, 0, {}};
-    for (const auto &[option, given] : call.options) {
-        if (std::string_view(option->name) == "count") {
-            if (given != "2" && given != "3")
-                return Failure{"combine: у --count бывает 2 или 3, а не " + Quoted(given), 2};
-            answer.count = given[0] - '0';
-        }
-    }
-    const auto read = ReadValueAs(call.operands[0], SeriesValue);
+    CombineAnswer answer{0, request.series, request.count, 0, {}};
+    const auto read = ReadValueAs(request.operands[0], SeriesValue);
     if (const auto *failure = std::get_if<Failure>(&read))
         return *failure;
     answer.target = std::get<std::uint64_t>(read);
@@ -400,15 +390,7 @@ Outcome<CombineAnswer> Run(const Invocation &call)
     return answer;
 }
 
-std::vector<std::string> Counts()
-{
-    return {"2", "3"};
-}
-
-const Option Options[] = {
-    SeriesOption,
-    {"count", "N", "2 — пары, 3 — и тройки резисторов (по умолчанию 2)", Counts},
-};
+const Option *const Options[] = {&SeriesOption, &CountOption};
 
 } // namespace
 

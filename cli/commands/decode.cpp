@@ -1,6 +1,7 @@
 // kaltrin-code decode: a code's colours read by the window's table and by
 // IEC 60062:2016's, from both ends, with the hint which end is the first.
 #include "command_line.h"
+#include "options.h"
 #include "render_json.h"
 #include "render_text.h"
 
@@ -97,9 +98,9 @@ JsonValue Json(const DecodeAnswer &answer)
     return out;
 }
 
-Outcome<DecodeAnswer> Run(const Invocation &call)
+Outcome<DecodeAnswer> Run(const Request &request)
 {
-    const auto &names = call.operands;
+    const auto &names = request.operands;
     if (kaltrin::RolesOf(int(std::min<std::size_t>(names.size(), 7))).empty())
         return Failure{"decode: нужно " + BandCountsText() + " цветов, а задано " + std::to_string(names.size()), 2};
     std::vector<int> colours;

@@ -1,6 +1,7 @@
 // kaltrin-code encode: the colours of a value's code by the window's table
 // or IEC 60062:2016's, or its SMD codes.
 #include "command_line.h"
+#include "options.h"
 #include "render_json.h"
 #include "render_text.h"
 #include "value_errors.h"
@@ -9,24 +10,16 @@
 #include "iec2016.h"
 #include "smd_code.h"
 
-#include <algorithm>
-
 namespace kaltrin_code {
 
 namespace {
-
-// What the command line asks for, read.
-struct Asked {
-    std::optional<int> bands, tolerance, tempCoef;
-    bool smd = false, iec2016 = false;
-};
 
 // The request a command line makes for a value: the band count given, or
 // six for a temperature coefficient, three for ±20% (which only three bands
 // have), else the count the value needs.
 // The value is in milliohms with --iec2016 (pink's ×0,001), else in
 // hundredths.
-kaltrin::EncodeRequest RequestFor(std::uint64_t value, const Asked &asked)
+kaltrin::EncodeRequest RequestFor(std::uint64_t value, const Request &asked)
 {
     const kaltrin::Edition edition = asked.iec2016 ? kaltrin::Edition::Iec2016 : kaltrin::Edition::Window;
     const int decimals = asked.iec2016 ? 3 : 2;
@@ -34,16 +27,20 @@ kaltrin::EncodeRequest RequestFor(std::uint64_t value, const Asked &asked)
                       : asked.tempCoef                              ? 6
                       : asked.tolerance == kaltrin::NoBandTolerance ? 3
                                                                     : kaltrin::DefaultBands(value, decimals, edition);
-    return {value,   count,   asked.tolerance.value_or(kaltrin::DefaultTolerance(count)), asked.tempCoef.value_or(100),
-            edition, decimals};
+    return {value,
+            count,
+            asked.tolerance.value_or(kaltrin::DefaultTolerance(count)),
+            asked.tempCoef.value_or(DefaultTempCoef),
+            edition,
+            decimals};
 }
 
 const char PinkHint[] = ": розовая полоса (×0,001) есть в IEC 60062:2016 (--iec2016), но окно программы её не читает";
 
 // Whether --iec2016 with the other options asked writes the value.
-bool Iec2016Writes(std::uint64_t milliohms, const Asked &asked)
+bool Iec2016Writes(std::uint64_t milliohms, const Request &asked)
 {
-    Asked with2016 = asked;
+    Request with2016 = asked;
     with2016.iec2016 = true;
     return std::holds_alternative<std::vector<int>>(kaltrin::Encode(RequestFor(milliohms, with2016)));
 }
@@ -51,7 +48,7 @@ bool Iec2016Writes(std::uint64_t milliohms, const Asked &asked)
 // Why the code cannot write the request, and a band count that would with
 // the same options (tried first); a count the user did not choose is never
 // named.
-std::string EncodeFailureText(kaltrin::EncodeError error, const kaltrin::EncodeRequest &request, const Asked &asked)
+std::string EncodeFailureText(kaltrin::EncodeError error, const kaltrin::EncodeRequest &request, const Request &asked)
 {
     using kaltrin::EncodeError;
     const bool countChosen = asked.bands || asked.tempCoef || asked.tolerance == kaltrin::NoBandTolerance;
@@ -63,7 +60,7 @@ std::string EncodeFailureText(kaltrin::EncodeError error, const kaltrin::EncodeR
     if (countChosen && !asked.tempCoef &&
         (error == EncodeError::TooManyDigits || error == EncodeError::TooFine || error == EncodeError::TooLarge))
         for (int bands : {4, 5, 3, 6}) {
-            Asked other = asked;
+            Request other = asked;
             other.bands = bands;
             if (bands != request.bands &&
                 std::holds_alternative<std::vector<int>>(kaltrin::Encode(RequestFor(request.amount, other))))
@@ -166,35 +163,14 @@ Failure UsageError(const std::string &why)
     return {"encode: " + why, 2};
 }
 
-Outcome<EncodeOutcome> Run(const Invocation &call)
+Outcome<EncodeOutcome> Run(const Request &asked)
 {
-    Asked asked;
-    for (const auto &[option, given] : call.options) {
-        const std::string_view name = option->name;
-        if (name == "help" || name == "json")
-            continue;
-        if (name == "smd") {
-            asked.smd = true;
-        } else if (name == "iec2016") {
-            asked.iec2016 = true;
-        } else if (name == "bands") {
-            asked.bands = kaltrin::ParseWholeNumber(given, 1);
-            if (!asked.bands || kaltrin::RolesOf(*asked.bands).empty())
-                return UsageError("у --bands бывает " + BandCountsText() + ", а не " + Quoted(given));
-        } else if (name == "tolerance") {
-            if (!(asked.tolerance = kaltrin::ParsePercent(given)))
-                return UsageError("у --tolerance бывает процент, например 5 или 0,25, а не " + Quoted(given));
-        } else if (name == "tc") {
-            if (!(asked.tempCoef = kaltrin::ParseWholeNumber(given, 4)))
-                return UsageError("у --tc бывает целое число ppm/°C, например 50, а не " + Quoted(given));
-        }
-    }
     if (asked.tempCoef && asked.bands && *asked.bands != 6)
         return UsageError("--tc бывает только у шести полос");
     if (asked.smd && (asked.bands || asked.tolerance || asked.tempCoef || asked.iec2016))
         return UsageError("--smd не сочетается с --bands, --tolerance, --tc и --iec2016");
 
-    const std::string &typed = call.operands[0];
+    const std::string &typed = asked.operands[0];
     if (asked.smd) {
         const auto read = ReadValueAs(typed, SmdValue);
         if (const auto *failure = std::get_if<Failure>(&read))
@@ -243,73 +219,7 @@ Outcome<EncodeOutcome> Run(const Invocation &call)
     return outcome;
 }
 
-const std::string BandValues = [] {
-    std::string out = BandCountsText();
-    for (const char *words : {", ", " или "})
-        for (std::size_t at; (at = out.find(words)) != std::string::npos;)
-            out.replace(at, std::string_view(words).size(), "|");
-    return out;
-}();
-
-std::vector<std::string> BandCounts()
-{
-    std::vector<std::string> out;
-    for (int bands = 0; bands < 10; ++bands)
-        if (!kaltrin::RolesOf(bands).empty())
-            out.push_back(std::to_string(bands));
-    return out;
-}
-
-// The tolerances and coefficients some table has a colour for, largest first.
-template <int (*Of)(const kaltrin::Colour &, kaltrin::Edition)>
-std::vector<std::string> Meanings(int divisor)
-{
-    std::vector<int> found;
-    for (kaltrin::Edition edition : {kaltrin::Edition::Window, kaltrin::Edition::Iec2016})
-        for (const kaltrin::Colour &colour : kaltrin::ColoursWith2016)
-            if (const int meaning = Of(colour, edition);
-                meaning > 0 && std::find(found.begin(), found.end(), meaning) == found.end())
-                found.push_back(meaning);
-    if (divisor == 100)
-        found.push_back(kaltrin::NoBandTolerance);
-    std::sort(found.rbegin(), found.rend());
-    std::vector<std::string> out;
-    for (int meaning : found) {
-        std::string text = divisor == 100 ? kaltrin::DecimalText(std::uint64_t(meaning), 2) : std::to_string(meaning);
-        if (const auto point = text.find('.'); point != std::string::npos)
-            text[point] = ',';
-        out.push_back(text);
-    }
-    return out;
-}
-
-std::vector<std::string> Tolerances()
-{
-    return Meanings<kaltrin::ToleranceOf>(100);
-}
-
-std::vector<std::string> TempCoefs()
-{
-    return Meanings<kaltrin::TempCoefOf>(1);
-}
-
-const Option Options[] = {
-    {"bands", BandValues.c_str(),
-     "1 (только 0 Ом), 3, 4, 5 или 6 (по умолчанию 4, если хватает двух\n"
-     "цифр, иначе 5; 3 при --tolerance 20; 6, если задан --tc)",
-     BandCounts},
-    {"tolerance", "ПРОЦЕНТ",
-     "допуск в процентах: 20 (три полосы), 10, 5, 2, 1, 0,5, 0,25, 0,1,\n"
-     "0,05 (по умолчанию 5 для четырёх полос, 1 для пяти и шести)",
-     Tolerances},
-    {"tc", "PPM", "ТКС шести полос, целое число ppm/°C: 100, 50, 25, 15, 10, 5, 1\n(по умолчанию 100)", TempCoefs},
-    {"smd", nullptr, "коды SMD-резистора вместо цветов (см. kaltrin-code smd --help)"},
-    {"iec2016", nullptr,
-     "по таблице IEC 60062:2016 для всех полос: допуск оранжевый ±0,05%,\n"
-     "жёлтый ±0,02%, серый ±0,01%; ТКС чёрный 250, зелёный 20, серый\n"
-     "1 ppm/°C, у белого ТКС нет; розовый ×0,001 (номиналы от 0,01 Ом\n"
-     "с точностью до 0,001 Ом); окно программы эти значения не читает"},
-};
+const Option *const Options[] = {&BandsOption, &ToleranceOption, &TempCoefOption, &SmdOption, &Iec2016Option};
 
 } // namespace
 

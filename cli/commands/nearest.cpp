@@ -3,7 +3,7 @@
 #include "command_line.h"
 #include "render_json.h"
 #include "render_text.h"
-#include "series_option.h"
+#include "options.h"
 #include "value_errors.h"
 
 #include "e_series.h"
@@ -66,13 +66,10 @@ JsonValue Json(const NearestAnswer &answer)
     return out;
 }
 
-Outcome<NearestAnswer> Nearest(const Invocation &call)
+Outcome<NearestAnswer> Nearest(const Request &request)
 {
-    const auto asked = SeriesAsked(call, "nearest");
-    if (const auto *failure = std::get_if<Failure>(&asked))
-        return *failure;
-    const kaltrin::Series series = std::get<kaltrin::Series>(asked);
-    const auto read = ReadValueAs(call.operands[0], SeriesValue);
+    const kaltrin::Series series = request.series;
+    const auto read = ReadValueAs(request.operands[0], SeriesValue);
     if (const auto *failure = std::get_if<Failure>(&read))
         return *failure;
     const std::uint64_t value = std::get<std::uint64_t>(read);
@@ -107,12 +104,12 @@ JsonValue Json(const SeriesAnswer &answer)
             {"values", std::vector<int>(values.begin(), values.end())}};
 }
 
-Outcome<SeriesAnswer> Series(const Invocation &call)
+Outcome<SeriesAnswer> Series(const Request &request)
 {
-    const std::string &name = call.operands[0];
+    const std::string &name = request.operands[0];
     const auto series = kaltrin::ParseSeries(name);
     if (!series)
-        return Failure{Quoted(name) + " — не ряд: " + SeriesNamesText()};
+        return Failure{Quoted(name) + " — не ряд: " + OneOf(SeriesNames())};
     return SeriesAnswer{*series};
 }
 
@@ -126,9 +123,7 @@ std::vector<std::string> SeriesNamesStarting(std::string_view typed)
     return out;
 }
 
-const Option NearestOptions[] = {
-    SeriesOption,
-};
+const Option *const NearestOptions[] = {&SeriesOption};
 
 } // namespace
 

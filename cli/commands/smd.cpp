@@ -70,9 +70,9 @@ JsonValue Json(const SmdAnswer &answer)
     return out;
 }
 
-Outcome<SmdAnswer> Run(const Invocation &call)
+Outcome<SmdAnswer> Run(const Request &request)
 {
-    const std::string &code = call.operands[0];
+    const std::string &code = request.operands[0];
     SmdAnswer answer{kaltrin::DecodeSmd(code)};
     if (answer.readings.empty()) {
         const std::string why = kaltrin::SmdRefusalText(code);
