@@ -11,11 +11,10 @@
 
 namespace kaltrin_code {
 
-// A value as a marking gives it, exactly: `amount` in 10^-decimals Ω.
+// A value as a marking gives it, exactly.
 struct Measured {
     std::string text; // "4,7 кОм ±5%"
-    std::uint64_t amount = 0;
-    int decimals = 2;
+    kaltrin::Resistance value;
     int tolerance = 0; // hundredths of a percent, 0 for none
     int tempCoef = 0;  // ppm/°C, 0 for none
 };
@@ -34,11 +33,6 @@ struct DefaultCode {
     std::vector<int> colours;
     std::string whyNone;
 };
-// `amount` in 10^-decimals Ω.
-DefaultCode DefaultCodeOf(std::uint64_t amount, int decimals);
-
-// `amount` in 10^-from Ω as ten-thousandths of an ohm, the unit of the
-// series' neighbours.
-std::uint64_t InTenThousandths(std::uint64_t amount, int from);
+DefaultCode DefaultCodeOf(kaltrin::Resistance value);
 
 } // namespace kaltrin_code

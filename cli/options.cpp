@@ -7,6 +7,7 @@
 #include "code_encoding.h"
 #include "colour_code.h"
 #include "decimal_digits.h"
+#include "decimal_text.h"
 #include "e_series.h"
 #include "text_input.h"
 
@@ -49,10 +50,7 @@ namespace {
 // "0,25": hundredths of a percent as the help writes them.
 std::string PercentText(int hundredths)
 {
-    std::string text = kaltrin::DecimalText(std::uint64_t(hundredths), 2);
-    if (const auto point = text.find('.'); point != std::string::npos)
-        text[point] = ',';
-    return text;
+    return kaltrin::DecimalText(std::uint64_t(hundredths), 100, {2});
 }
 
 // The tolerances (hundredths of a percent) or temperature coefficients that

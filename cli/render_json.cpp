@@ -1,6 +1,7 @@
 // The JSON renderer's shared pieces.
 #include "render_json.h"
 
+#include "decimal_text.h"
 #include "e_series.h"
 #include "iec2016.h"
 
@@ -20,17 +21,15 @@ namespace {
 
 JsonValue Percent(int hundredths)
 {
-    return hundredths > 0 ? JsonValue::Decimal(kaltrin::DecimalText(std::uint64_t(hundredths), 2)) : JsonValue();
+    return hundredths > 0 ? JsonValue::Decimal(kaltrin::PercentDecimal(hundredths)) : JsonValue();
 }
 
-JsonValue NeighbourJson(const std::optional<std::uint64_t> &value)
+JsonValue NeighbourJson(const std::optional<kaltrin::Resistance> &value)
 {
     if (!value)
         return nullptr;
-    const std::string exact = kaltrin::DecimalText(*value, kaltrin::NearestDecimals);
-    return {{"text", kaltrin::ValueTextIn(*value, kaltrin::NearestDecimals)},
-            {"ohms", JsonValue::Decimal(exact)},
-            {"ohms_exact", exact}};
+    const std::string exact = kaltrin::OhmsDecimal(*value);
+    return {{"text", kaltrin::ResistanceText(*value)}, {"ohms", JsonValue::Decimal(exact)}, {"ohms_exact", exact}};
 }
 
 } // namespace
@@ -38,8 +37,8 @@ JsonValue NeighbourJson(const std::optional<std::uint64_t> &value)
 JsonValue ValueJson(const Measured &value)
 {
     JsonValue out;
-    const std::string exact = kaltrin::DecimalText(value.amount, value.decimals);
-    const kaltrin::ExactRange range = kaltrin::RangeDecimals(value.amount, value.decimals, value.tolerance);
+    const std::string exact = kaltrin::OhmsDecimal(value.value);
+    const kaltrin::RangeDecimals range = kaltrin::RangeDecimalsOf(value.value, value.tolerance);
     out["text"] = value.text;
     out["ohms"] = JsonValue::Decimal(exact);
     out["ohms_exact"] = exact;
@@ -49,13 +48,12 @@ JsonValue ValueJson(const Measured &value)
     out["max_ohms"] = JsonValue::Decimal(range.high);
     out["min_ohms_exact"] = range.low;
     out["max_ohms_exact"] = range.high;
-    const auto series = value.amount > 0 ? kaltrin::SmallestSeries(value.amount, value.decimals) : std::nullopt;
+    const auto series = value.value.isZero() ? std::nullopt : kaltrin::SmallestSeries(value.value);
     out["series"] = series ? JsonValue(kaltrin::SeriesName(*series)) : JsonValue();
     out["nearest"] = nullptr;
-    if (value.amount > 0 && !series) {
-        const std::uint64_t at = InTenThousandths(value.amount, value.decimals);
+    if (!value.value.isZero() && !series) {
         for (kaltrin::Series named : {kaltrin::Series::E24, kaltrin::Series::E96}) {
-            const kaltrin::Neighbours near = kaltrin::NearestInSeries(named, at);
+            const kaltrin::Neighbours near = kaltrin::NearestInSeries(named, value.value);
             out["nearest"][kaltrin::SeriesName(named)] = {{"below", NeighbourJson(near.below)},
                                                           {"above", NeighbourJson(near.above)}};
         }

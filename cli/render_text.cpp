@@ -3,6 +3,7 @@
 
 #include "e_series.h"
 #include "iec2016.h"
+#include "decimal_text.h"
 #include "wide_unsigned.h"
 
 namespace kaltrin_code {
@@ -25,20 +26,19 @@ std::string DefaultCodeText(const DefaultCode &code)
 
 std::string ValueLines(const Measured &value)
 {
-    if (value.amount == 0)
+    if (value.value.isZero())
         return value.text + "\n";
-    std::string out = value.text + "\n" + kaltrin::RangeTextIn(value.amount, value.decimals, value.tolerance) + "\n";
-    if (const auto series = kaltrin::SmallestSeries(value.amount, value.decimals))
+    std::string out = value.text + "\n" + kaltrin::RangeText(value.value, value.tolerance) + "\n";
+    if (const auto series = kaltrin::SmallestSeries(value.value))
         return out + "ряд " + kaltrin::SeriesName(*series) + "\n";
     out += "не из стандартных рядов: проверьте полосы\nближайшие:";
-    const std::uint64_t at = InTenThousandths(value.amount, value.decimals);
     for (kaltrin::Series series : {kaltrin::Series::E24, kaltrin::Series::E96}) {
-        const kaltrin::Neighbours near = kaltrin::NearestInSeries(series, at);
+        const kaltrin::Neighbours near = kaltrin::NearestInSeries(series, value.value);
         out += std::string(series == kaltrin::Series::E24 ? " " : "; ") + kaltrin::SeriesName(series) + " —";
         if (near.below)
-            out += " " + kaltrin::ValueTextIn(*near.below, kaltrin::NearestDecimals) + (near.above ? " и" : "");
+            out += " " + kaltrin::ResistanceText(*near.below) + (near.above ? " и" : "");
         if (near.above)
-            out += " " + kaltrin::ValueTextIn(*near.above, kaltrin::NearestDecimals);
+            out += " " + kaltrin::ResistanceText(*near.above);
     }
     return out + "\n";
 }
@@ -50,20 +50,11 @@ std::string ReadingLines(const CodeReading &reading)
     return (reading.edition == kaltrin::Edition::Iec2016 ? "по IEC 60062:2016: " : "") + ValueLines(*reading.value);
 }
 
-long long DeviationTenths(std::uint64_t from, std::uint64_t to)
+std::string DeviationPercent(kaltrin::Resistance from, kaltrin::Resistance to, kaltrin::DecimalStyle style, bool plus)
 {
     using Wide = kaltrin::WideUnsigned;
-    const Wide magnitude = to >= from ? to - from : from - to;
-    const auto tenths = static_cast<long long>(std::uint64_t((magnitude * 1000 * 2 + from) / (Wide(from) * 2)));
-    return to < from ? -tenths : tenths;
-}
-
-std::string Deviation(std::uint64_t from, std::uint64_t to)
-{
-    const long long tenths = DeviationTenths(from, to);
-    const long long magnitude = tenths < 0 ? -tenths : tenths;
-    return std::string(tenths < 0 ? "-" : "+") + std::to_string(magnitude / 10) + "," + std::to_string(magnitude % 10) +
-           "%";
+    const std::uint64_t a = from.units(), b = to.units();
+    return kaltrin::SignedDecimalText(b < a, Wide(b >= a ? b - a : a - b) * 100, a, style, plus);
 }
 
 } // namespace kaltrin_code

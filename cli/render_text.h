@@ -4,6 +4,8 @@
 
 #include "answer.h"
 
+#include "decimal_text.h"
+
 #include <span>
 #include <string>
 
@@ -20,9 +22,10 @@ std::string ValueLines(const Measured &value);
 // A code's reading: the value's lines, marked "по IEC 60062:2016: " for the
 // 2016 table, or the fault.
 std::string ReadingLines(const CodeReading &reading);
-// "-2,1%", "+6,3%": how far `to` lies from `from`, to a tenth of a percent.
-std::string Deviation(std::uint64_t from, std::uint64_t to);
-// The same in tenths of a percent, rounded half away from zero.
-long long DeviationTenths(std::uint64_t from, std::uint64_t to);
+// How far `to` lies from `from` in percent, in the style: "-2,1" and "+6,3"
+// in text (to a tenth, `plus` writing the sign of a rise), "-2.1" and "6.3"
+// for JSON.
+std::string DeviationPercent(kaltrin::Resistance from, kaltrin::Resistance to,
+                             kaltrin::DecimalStyle style = {1, ',', true}, bool plus = true);
 
 } // namespace kaltrin_code

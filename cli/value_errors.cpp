@@ -5,10 +5,10 @@
 
 namespace kaltrin_code {
 
-std::variant<std::uint64_t, Failure> ReadValueAs(const std::string &typed, const ValueKind &kind)
+std::variant<kaltrin::Resistance, Failure> ReadValueAs(const std::string &typed, const ValueKind &kind)
 {
-    const auto read = kaltrin::ReadValueIn(typed, kind.decimals);
-    if (const auto *value = std::get_if<std::uint64_t>(&read))
+    const auto read = kaltrin::ReadValue(typed, kind.decimals);
+    if (const auto *value = std::get_if<kaltrin::Resistance>(&read))
         return *value;
     switch (std::get<kaltrin::ValueError>(read)) {
     case kaltrin::ValueError::TooFine: return Failure{Quoted(typed) + ": " + kind.finestSentence};

@@ -4,14 +4,13 @@
 #include "command.h"
 #include "text_input.h"
 
-#include <cstdint>
 #include <string>
 #include <variant>
 
 namespace kaltrin_code {
 
 // What a command's values are: the finest part of an ohm they hold
-// (10^-decimals Ω) and what that limit belongs to, in the message
+// (10^-decimals Ω, at most Resistance::Decimals) and what that limit belongs to, in the message
 // ("цветной код не пишет долей ома мельче 0,01 Ом").
 struct ValueKind {
     int decimals;
@@ -22,8 +21,7 @@ inline constexpr ValueKind ColourCode2016Value{3, "цветной код IEC 600
 inline constexpr ValueKind SmdValue{3, "SMD-коды не пишут долей ома мельче 0,001 Ом"};
 inline constexpr ValueKind SeriesValue{4, "ряды E не содержат номиналов мельче 0,0001 Ом"};
 
-// The typed value in 10^-kind.decimals Ω, or the failure that names why
-// it is none.
-std::variant<std::uint64_t, Failure> ReadValueAs(const std::string &typed, const ValueKind &kind);
+// The typed value, or the failure that names why it is none.
+std::variant<kaltrin::Resistance, Failure> ReadValueAs(const std::string &typed, const ValueKind &kind);
 
 } // namespace kaltrin_code

@@ -3,6 +3,7 @@
 
 #include "colour_code.h"
 #include "decimal_digits.h"
+#include "decimal_text.h"
 #include "russian_numerals.h"
 
 #include <array>
@@ -32,11 +33,11 @@ std::optional<int> MultiplierColour(int exponent, Edition edition)
 
 // The value as `digits` significant digits times a power of ten of its
 // unit, or why it cannot be.
-std::variant<Significand, EncodeError> SplitValue(std::uint64_t amount, int digits)
+std::variant<Significand, EncodeError> SplitValue(Resistance value, int digits)
 {
-    if (amount == 0)
+    if (value.isZero())
         return EncodeError::Zero;
-    if (const auto split = SplitSignificant(amount, digits))
+    if (const auto split = SplitSignificant(value.units(), digits))
         return *split;
     return EncodeError::TooManyDigits;
 }
@@ -44,12 +45,12 @@ std::variant<Significand, EncodeError> SplitValue(std::uint64_t amount, int digi
 // The multiplier's power of ten of whole ohms for `digits` significant
 // digits, or why the edition has no colour for it (×0,01 or, with pink,
 // ×0,001 up to ×1 Г).
-std::variant<int, EncodeError> ExponentFor(std::uint64_t amount, int decimals, int digits, Edition edition)
+std::variant<int, EncodeError> ExponentFor(Resistance value, int digits, Edition edition)
 {
-    const auto split = SplitValue(amount, digits);
+    const auto split = SplitValue(value, digits);
     if (const EncodeError *error = std::get_if<EncodeError>(&split))
         return *error;
-    const int exponent = std::get<Significand>(split).power - decimals;
+    const int exponent = std::get<Significand>(split).power - Resistance::Decimals;
     if (MultiplierColour(exponent, edition))
         return exponent;
     return exponent < 0 ? EncodeError::TooFine : EncodeError::TooLarge;
@@ -63,8 +64,9 @@ const char *LowestMultiplierText(Edition edition)
 
 } // namespace
 
-int SignificantDigits(std::uint64_t amount)
+int SignificantDigits(Resistance value)
 {
+    std::uint64_t amount = value.units();
     if (amount == 0)
         return 0;
     while (amount % 10 == 0)
@@ -85,17 +87,17 @@ int DigitsOf(int bands)
     return bands == 3 || bands == 4 ? 2 : bands == 5 || bands == 6 ? 3 : 0;
 }
 
-int DefaultBands(std::uint64_t amount, int decimals, Edition edition)
+int DefaultBands(Resistance value, Edition edition)
 {
-    if (amount == 0)
+    if (value.isZero())
         return 1;
-    return std::holds_alternative<int>(ExponentFor(amount, decimals, 2, edition)) ? 4 : 5;
+    return std::holds_alternative<int>(ExponentFor(value, 2, edition)) ? 4 : 5;
 }
 
 std::variant<std::vector<int>, EncodeError> Encode(const EncodeRequest &request)
 {
     if (request.bands == 1) {
-        if (request.amount != 0)
+        if (!request.value.isZero())
             return EncodeError::OneBandNotZero;
         return std::vector<int>{ColourOfDigit(0)};
     }
@@ -104,10 +106,10 @@ std::variant<std::vector<int>, EncodeError> Encode(const EncodeRequest &request)
         return EncodeError::BandCount;
     if (request.bands == 3 && request.tolerance != NoBandTolerance)
         return EncodeError::ThreeBandTolerance;
-    const auto exponent = ExponentFor(request.amount, request.decimals, digits, request.edition);
+    const auto exponent = ExponentFor(request.value, digits, request.edition);
     if (const EncodeError *error = std::get_if<EncodeError>(&exponent))
         return *error;
-    const auto split = std::get<Significand>(SplitValue(request.amount, digits));
+    const auto split = std::get<Significand>(SplitValue(request.value, digits));
 
     std::vector<int> colours;
     for (char digit : std::to_string(split.digits))
@@ -136,12 +138,12 @@ std::string EncodeErrorText(EncodeError error, const EncodeRequest &request, boo
     const auto word = [](const std::array<const char *, 5> &words, int n) {
         return n > 0 && n < int(words.size()) ? std::string(words[std::size_t(n)]) : std::to_string(n);
     };
-    const std::string value = ValueTextIn(request.amount, request.decimals);
+    const std::string value = ResistanceText(request.value);
     const bool window = request.edition == Edition::Window;
     if (!namesBands) {
         switch (error) {
         case EncodeError::TooManyDigits:
-            return value + " требует " + word(genitive, SignificantDigits(request.amount)) +
+            return value + " требует " + word(genitive, SignificantDigits(request.value)) +
                    " значащих цифр, а цветной код пишет не больше трёх";
         case EncodeError::TooFine:
             return value + (window ? " меньше наименьшего номинала цветного кода, 0,1 Ом"
@@ -157,7 +159,7 @@ std::string EncodeErrorText(EncodeError error, const EncodeRequest &request, boo
     case EncodeError::OneBandNotZero: return "одной полосой пишется только 0 Ом (перемычка)";
     case EncodeError::ThreeBandTolerance: return "у трёх полос нет полосы допуска: их допуск всегда ±20%";
     case EncodeError::TooManyDigits:
-        return value + " требует " + word(genitive, SignificantDigits(request.amount)) + " значащих цифр, а " + bands +
+        return value + " требует " + word(genitive, SignificantDigits(request.value)) + " значащих цифр, а " + bands +
                " пишут " + word(accusative, DigitsOf(request.bands));
     case EncodeError::TooFine:
         return value + " мельче, чем пишут " + bands + " (наименьший множитель " +

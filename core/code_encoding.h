@@ -12,12 +12,11 @@
 namespace kaltrin {
 
 struct EncodeRequest {
-    std::uint64_t amount;              // the value in 10^-decimals Ω
+    Resistance value;
     int bands;                         // 1 (zero-ohm link), 3, 4, 5 or 6
     int tolerance;                     // hundredths of a percent; NoBandTolerance for three bands
     int tempCoef;                      // ppm/°C, for six bands
-    Edition edition = Edition::Window; // the table every band's colour comes from
-    int decimals = 2;                  // 3 reaches pink's ×0,001, which only the 2016 table has
+    Edition edition = Edition::Window; // the table every band's colour comes from (pink's ×0,001 is 2016's)
 };
 
 enum class EncodeError {
@@ -41,7 +40,7 @@ std::variant<std::vector<int>, EncodeError> Encode(const EncodeRequest &request)
 std::string EncodeErrorText(EncodeError error, const EncodeRequest &request, bool namesBands = true);
 
 // How many significant digits a value has (0 for zero): 4,75 кОм has three.
-int SignificantDigits(std::uint64_t amount);
+int SignificantDigits(Resistance value);
 // How many significant digits a code of this many bands holds: 2 or 3 (0
 // for the zero-ohm link and for a count no code has).
 int DigitsOf(int bands);
@@ -53,6 +52,6 @@ int DefaultTolerance(int bands);
 // How many bands a value needs by default: one for 0 Ω (the zero-ohm
 // link), four when two significant digits hold it and the multipliers reach
 // it, else five.
-int DefaultBands(std::uint64_t amount, int decimals = 2, Edition edition = Edition::Window);
+int DefaultBands(Resistance value, Edition edition = Edition::Window);
 
 } // namespace kaltrin

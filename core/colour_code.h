@@ -1,8 +1,10 @@
 // The resistor colour code (IEC 60062) without any window or code page: the
-// twelve colours and what each means in each band role, the reading of 4-, 5-
-// and 6-band codes in whole hundredths of an ohm, and the texts of a reading
-// (UTF-8). The evaluation library and kaltrin-code both stand on it.
+// twelve colours and what each means in each band role, the reading of 1-, 3-,
+// 4-, 5- and 6-band codes by either edition's table, and the texts of a
+// reading (UTF-8). The evaluation library and kaltrin-code both stand on it.
 #pragma once
+
+#include "resistance.h"
 
 #include <array>
 #include <cstdint>
@@ -150,9 +152,10 @@ inline constexpr int NotAColour = -2; // a name that is none of the twelve
 inline constexpr int NoBandTolerance = 2000;
 
 struct Reading {
-    std::uint64_t hundredths; // the nominal value in 0.01 Ω; 0 for a zero-ohm link
-    int tolerance;            // hundredths of a percent; 0 for a zero-ohm link
-    int tempCoef;             // ppm/°C; 0 with fewer than six bands
+    Resistance value; // 0 Ω for a zero-ohm link
+    int tolerance;    // hundredths of a percent; 0 for a zero-ohm link
+    int tempCoef;     // ppm/°C; 0 with fewer than six bands
+    friend bool operator==(const Reading &, const Reading &) = default;
 };
 
 // Why colours are no code: the first band, in band order, that is empty or
@@ -163,25 +166,10 @@ struct Fault {
     bool wrongCount = false; // not 1, 3, 4, 5 or 6 colours
 };
 
-// The window's reading, in hundredths of an ohm.
-std::variant<Reading, Fault> Decode(std::span<const int> colours);
+// The reading of colours by an edition's table: the window's reads
+// hundredths of an ohm at the finest, IEC 60062:2016's (pink) thousandths.
+std::variant<Reading, Fault> Decode(std::span<const int> colours, Edition edition = Edition::Window);
 
-// A reading by either edition in 10^-decimals Ω (3 holds pink's ×0,001).
-struct ExactReading {
-    std::uint64_t amount;
-    int tolerance;
-    int tempCoef;
-};
-std::variant<ExactReading, Fault> DecodeIn(std::span<const int> colours, Edition edition, int decimals);
-
-// "4,7 кОм": the value with a decimal comma and no trailing zeros, in Ом,
-// кОм, МОм or ГОм.
-std::string ValueText(std::uint64_t hundredths);
-// The same for `amount` in 10^-decimals Ω (3: milliohms, which SMD codes and
-// pink reach; 4: the smallest standard values).
-std::string ValueTextIn(std::uint64_t amount, int decimals);
-// "±5%", "±0,05%".
-std::string ToleranceText(int tolerance);
 // "4,7 кОм ±5%", with ", ТКС ±100 ppm/°C" for six bands; "0 Ом (перемычка)"
 // for a zero-ohm link.
 std::string ReadingText(const Reading &reading);
@@ -195,22 +183,10 @@ std::string NoBandCountText();
 // "4,465 … 4,935 кОм": what the tolerance allows, in the value's unit, exact
 // for every value and tolerance (a tolerance of 100% or more starts at 0).
 std::string RangeText(const Reading &reading);
-// The same for `amount` in 10^-decimals Ω (2: hundredths, 3: milliohms).
-std::string RangeTextIn(std::uint64_t amount, int decimals, int tolerance);
 
 // The colour with this tolerance or temperature coefficient, if any, in an
 // edition's table.
 std::optional<int> ToleranceColour(int tolerance, Edition edition = Edition::Window);
 std::optional<int> TempCoefColour(int tempCoef, Edition edition = Edition::Window);
-
-// The exact ends of the range a tolerance allows, in 10^-(decimals + 4) Ω (a
-// tolerance of 100% or more starts at 0), and the same as decimal texts with
-// a point ("4465", "0.0987525") for scripts.
-struct ExactRange {
-    std::string low, high;
-};
-ExactRange RangeDecimals(std::uint64_t amount, int decimals, int tolerance);
-// "4700", "0.47": `amount` in 10^-decimals Ω, exactly, with a point.
-std::string DecimalText(std::uint64_t amount, int decimals);
 
 } // namespace kaltrin

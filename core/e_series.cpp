@@ -60,24 +60,17 @@ const char *SeriesName(Series series)
     return index < names.size() ? names[index] : "";
 }
 
-namespace {
-
-// Whether a value of `amount` 10^-decimals Ω lies from 0,01 Ω to 999 ГОм.
-bool InSeriesRange(std::uint64_t amount, int decimals)
+bool InSeriesRange(Resistance value)
 {
-    // 999 ГОм in the finest unit a value has, 10^-4 Ω, still fits.
-    const std::uint64_t smallest = decimals > 2 ? PowerOfTen(decimals - 2) : 1;
-    return amount >= smallest && amount <= LargestOhms * PowerOfTen(decimals);
+    return value >= SmallestSeriesValue && value <= LargestMarked;
 }
 
-} // namespace
-
-bool InSeries(Series series, std::uint64_t amount, int decimals)
+bool InSeries(Series series, Resistance value)
 {
-    if (!InSeriesRange(amount, decimals))
+    if (!InSeriesRange(value))
         return false;
     // The significant digits, without the zeros that only place them.
-    std::uint64_t digits = amount;
+    std::uint64_t digits = value.units();
     while (digits % 10 == 0)
         digits /= 10;
     const std::span<const int> values = SeriesValues(series);
@@ -102,32 +95,33 @@ std::optional<Series> ParseSeries(std::string_view name)
     return std::nullopt;
 }
 
-Neighbours NearestInSeries(Series series, std::uint64_t tenThousandths)
+Neighbours NearestInSeries(Series series, Resistance value)
 {
-    Neighbours out{InSeries(series, tenThousandths, NearestDecimals), std::nullopt, std::nullopt};
+    Neighbours out{InSeries(series, value), std::nullopt, std::nullopt};
     if (out.exact)
         return out;
     // The series' values decade by decade from 0,01 Ω: a two-digit
     // significand is 10^-3 Ω, a three-digit one 10^-4 Ω, at the first decade.
     const std::span<const int> values = SeriesValues(series);
+    static_assert(Resistance::Decimals == 4);
     for (std::uint64_t decade = values.front() >= 100 ? 1 : 10; !out.above; decade *= 10) {
         for (int significand : values) {
-            const std::uint64_t value = std::uint64_t(significand) * decade;
-            if (!InSeriesRange(value, NearestDecimals))
+            const Resistance member = Resistance::FromUnits(std::uint64_t(significand) * decade);
+            if (!InSeriesRange(member))
                 return out;
-            if (value < tenThousandths)
-                out.below = value;
-            else if (value > tenThousandths && !out.above)
-                out.above = value;
+            if (member < value)
+                out.below = member;
+            else if (member > value && !out.above)
+                out.above = member;
         }
     }
     return out;
 }
 
-std::optional<Series> SmallestSeries(std::uint64_t amount, int decimals)
+std::optional<Series> SmallestSeries(Resistance value)
 {
     for (Series series : AllSeries)
-        if (InSeries(series, amount, decimals))
+        if (InSeries(series, value))
             return series;
     return std::nullopt;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include "resistance.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -22,26 +24,25 @@ const char *SeriesName(Series series);
 
 // The series' values are taken in every decade from 0,01 Ω to 999 ГОм, the
 // largest value a marking writes: a value outside is in no series.
-// Whether a value of `amount` 10^-decimals Ω lies there and its significant
-// digits are one of the series' values.
-bool InSeries(Series series, std::uint64_t amount, int decimals = 2);
+bool InSeriesRange(Resistance value);
+// Whether the value lies there and its significant digits are one of the
+// series' values.
+bool InSeries(Series series, Resistance value);
 // The first of E3, E6, ..., E192 that holds the value, if any.
-std::optional<Series> SmallestSeries(std::uint64_t amount, int decimals = 2);
+std::optional<Series> SmallestSeries(Resistance value);
 
 // "E24" (any letter case) as a series.
 std::optional<Series> ParseSeries(std::string_view name);
 
-// The series' values next to a value, in ten-thousandths of an ohm (the
-// unit of the smallest values a series has, 0,0100 Ω): the value itself
-// when the series holds it, else the nearest below and above (10 mΩ, 11 mΩ
-// … for the two-digit series, 10,0 mΩ, 10,2 mΩ … for the three-digit ones,
-// up to 910 ГОм and 988 ГОм); below the first there is no value below, above
-// the last none above.
-inline constexpr int NearestDecimals = 4;
+// The series' values next to a value: the value itself when the series
+// holds it, else the nearest below and above (10 mΩ, 11 mΩ … for the
+// two-digit series, 10,0 mΩ, 10,2 mΩ … for the three-digit ones, up to
+// 910 ГОм and 988 ГОм); below the first there is no value below, above the
+// last none above.
 struct Neighbours {
     bool exact;
-    std::optional<std::uint64_t> below, above;
+    std::optional<Resistance> below, above;
 };
-Neighbours NearestInSeries(Series series, std::uint64_t tenThousandths);
+Neighbours NearestInSeries(Series series, Resistance value);
 
 } // namespace kaltrin

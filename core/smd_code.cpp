@@ -33,6 +33,13 @@ constexpr std::array<Letter, 12> Letters = {{{'Z', 0},
                                              {'E', 7},
                                              {'F', 8}}};
 
+// The codes count in thousandths of an ohm, every one a whole number of
+// units.
+SmdReading Read(SmdKind kind, std::uint64_t milliohms, int tolerance)
+{
+    return {kind, *Resistance::Scaled(milliohms, 3), tolerance};
+}
+
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -111,7 +118,7 @@ std::vector<SmdReading> DecodeSmd(std::string_view text)
     if (code.empty() || code.size() > 4)
         return readings;
     if (code.find_first_not_of('0') == std::string::npos)
-        return {{SmdKind::ZeroLink, 0, 0}};
+        return {Read(SmdKind::ZeroLink, 0, 0)};
 
     // EIA-96: two digits (01-96) and a letter.
     if (code.size() == 3 && IsDigit(code[0]) && IsDigit(code[1])) {
@@ -119,9 +126,9 @@ std::vector<SmdReading> DecodeSmd(std::string_view text)
         const auto letter =
             std::find_if(Letters.begin(), Letters.end(), [&](const Letter &l) { return l.letter == code[2]; });
         if (letter != Letters.end() && index >= 1 && index <= 96)
-            readings.push_back(
-                {SmdKind::Eia96,
-                 std::uint64_t(SeriesValues(Series::E96)[std::size_t(index - 1)]) * PowerOfTen(letter->power), 100});
+            readings.push_back(Read(
+                SmdKind::Eia96,
+                std::uint64_t(SeriesValues(Series::E96)[std::size_t(index - 1)]) * PowerOfTen(letter->power), 100));
     }
     // R as the decimal point: one R, digits around it.
     if (const auto r = code.find('R');
@@ -132,22 +139,26 @@ std::vector<SmdReading> DecodeSmd(std::string_view text)
         const auto fraction = after.empty() ? std::optional<std::uint64_t>(0) : Digits(after);
         if (whole && fraction && after.size() <= 3) {
             const std::uint64_t milliohms = *whole * 1000 + *fraction * PowerOfTen(3 - int(after.size()));
-            readings.push_back({milliohms == 0 ? SmdKind::ZeroLink : SmdKind::RNotation, milliohms, 0});
+            readings.push_back(Read(milliohms == 0 ? SmdKind::ZeroLink : SmdKind::RNotation, milliohms, 0));
         }
     }
     // Three or four digits: the significant digits and a power of ten.
     if ((code.size() == 3 || code.size() == 4) && Digits(code) && !LeadingZeroDigits(code)) {
         const std::uint64_t significand = *Digits(code.substr(0, code.size() - 1));
         const int power = code.back() - '0';
-        readings.push_back(
-            {code.size() == 3 ? SmdKind::ThreeDigit : SmdKind::FourDigit, significand * PowerOfTen(power) * 1000, 0});
+        readings.push_back(Read(code.size() == 3 ? SmdKind::ThreeDigit : SmdKind::FourDigit,
+                                significand * PowerOfTen(power) * 1000, 0));
     }
     return readings;
 }
 
-SmdCodes EncodeSmd(std::uint64_t milliohms)
+SmdCodes EncodeSmd(Resistance value)
 {
     SmdCodes codes;
+    const auto thousandths = value.in(3);
+    if (!thousandths)
+        return codes;
+    const std::uint64_t milliohms = *thousandths;
     if (milliohms == 0) {
         codes.zero = {"0", "000"};
         return codes;

@@ -4,6 +4,8 @@
 // EIA-96 (two digits indexing E96 and a multiplier letter, "01C", ±1%).
 #pragma once
 
+#include "resistance.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,8 +17,8 @@ enum class SmdKind { ZeroLink, ThreeDigit, FourDigit, RNotation, Eia96 };
 
 struct SmdReading {
     SmdKind kind;
-    std::uint64_t milliohms; // EIA-96's ×0,001 reaches below hundredths
-    int tolerance;           // hundredths of a percent; 100 for EIA-96, 0 where the code tells none
+    Resistance value; // EIA-96's ×0,001 reaches thousandths of an ohm
+    int tolerance;    // hundredths of a percent; 100 for EIA-96, 0 where the code tells none
 };
 
 // Every reading of a code: none for text that is no SMD code, two for a code
@@ -27,13 +29,14 @@ std::vector<SmdReading> DecodeSmd(std::string_view code);
 // else the reason ("значащие цифры не начинаются с нуля …").
 std::string SmdRefusalText(std::string_view code);
 
-// The codes that write a value in milliohms: the zero-ohm codes, the
+// The codes that write a value: the zero-ohm codes, the
 // three-digit code (or its R form) when two significant digits hold it, the
 // four-digit one when three do, and EIA-96 when the value is in E96.
 struct SmdCodes {
     std::vector<std::string> zero, threeDigit, fourDigit, eia96;
 };
-SmdCodes EncodeSmd(std::uint64_t milliohms);
+// A value finer than a thousandth of an ohm has none.
+SmdCodes EncodeSmd(Resistance value);
 
 // "трёхзначный код", "EIA-96".
 const char *SmdKindText(SmdKind kind);

@@ -253,12 +253,7 @@ std::string Utf8Shown(std::string_view text, std::size_t maxCharacters)
     return out;
 }
 
-std::variant<std::uint64_t, ValueError> ReadValue(std::string_view text)
-{
-    return ReadValueIn(text, 2);
-}
-
-std::variant<std::uint64_t, ValueError> ReadValueIn(std::string_view text, int decimals)
+std::variant<Resistance, ValueError> ReadValue(std::string_view text, int finest)
 {
     const auto points = CodePoints(text);
     if (!points)
@@ -310,18 +305,23 @@ std::variant<std::uint64_t, ValueError> ReadValueIn(std::string_view text, int d
     }
     if (i != s.size())
         return ValueError::NotANumber;
+    // Counted in 10^-finest Ω first, so that anything finer is refused as
+    // that.
     const auto value =
-        Scaled(whole + fraction, power.value_or(0) + exponent.value_or(0) + decimals - int(fraction.size()));
-    if (const auto *amount = std::get_if<std::uint64_t>(&value); amount && *amount > LargestOhms * PowerOfTen(decimals))
+        Scaled(whole + fraction, power.value_or(0) + exponent.value_or(0) + finest - int(fraction.size()));
+    if (const auto *error = std::get_if<ValueError>(&value))
+        return *error;
+    const auto read = Resistance::Scaled(std::get<std::uint64_t>(value), finest);
+    if (!read || *read > LargestMarked)
         return ValueError::TooLarge;
-    return value;
+    return *read;
 }
 
-std::optional<std::uint64_t> ParseValue(std::string_view text)
+std::optional<Resistance> ParseValue(std::string_view text, int finest)
 {
-    const auto value = ReadValue(text);
-    if (const std::uint64_t *hundredths = std::get_if<std::uint64_t>(&value))
-        return *hundredths;
+    const auto value = ReadValue(text, finest);
+    if (const Resistance *read = std::get_if<Resistance>(&value))
+        return *read;
     return std::nullopt;
 }
 

@@ -6,6 +6,8 @@
 // no text.
 #pragma once
 
+#include "resistance.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,19 +23,16 @@ enum class ValueError {
     NotUtf8, // the bytes are no UTF-8 text
     NotANumber,
     TooFine,  // finer than the unit asked for
-    TooLarge, // above LargestOhms
+    TooLarge, // above LargestMarked
 };
 
-// The largest value any marking writes, and so any command reads: 999 ГОм.
-inline constexpr std::uint64_t LargestOhms = 999'000'000'000;
-
-// The value in hundredths of an ohm, or why there is none.
-std::variant<std::uint64_t, ValueError> ReadValue(std::string_view text);
-// The same in 10^-decimals Ω (0 to 4: milliohms for SMD codes, 10^-4 Ω for
-// the smallest standard values).
-std::variant<std::uint64_t, ValueError> ReadValueIn(std::string_view text, int decimals);
+// The value, or why there is none; `finest` is the number of decimal places
+// of an ohm it may have, from 0 to Resistance::Decimals (2: hundredths, which
+// the window's code writes; 3: thousandths, which pink and SMD codes write;
+// 4: the smallest standard values). Above 999 ГОм is too large.
+std::variant<Resistance, ValueError> ReadValue(std::string_view text, int finest = 2);
 // The same, without the reason.
-std::optional<std::uint64_t> ParseValue(std::string_view text);
+std::optional<Resistance> ParseValue(std::string_view text, int finest = 2);
 
 // What a colour name matches: one colour, or the colours it could be when it
 // is the beginning of several names (empty when it matches none).

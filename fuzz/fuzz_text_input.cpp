@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (const auto *colours = std::get_if<std::vector<int>>(&encoded)) {
                 const auto reading = kaltrin::Decode(*colours);
                 if (count != bands || !std::holds_alternative<kaltrin::Reading>(reading) ||
-                    std::get<kaltrin::Reading>(reading).hundredths != *value)
+                    std::get<kaltrin::Reading>(reading).value != *value)
                     std::abort();
             } else if (!kaltrin::IsUtf8(kaltrin::EncodeErrorText(std::get<kaltrin::EncodeError>(encoded), request))) {
                 std::abort();
@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // only in grey's tolerance and white's coefficient).
     const auto iec = kaltrin::Decode2016(colours);
     if (const auto *window = std::get_if<kaltrin::Reading>(&reading);
-        window && window->hundredths > 0 && iec && iec->milliohms != window->hundredths * 10)
+        window && !window->value.isZero() && iec && iec->value != window->value)
         std::abort();
-    if (iec && !kaltrin::IsUtf8(kaltrin::Reading2016Text(*iec) + kaltrin::Range2016Text(*iec)))
+    if (iec && !kaltrin::IsUtf8(kaltrin::ReadingText(*iec) + kaltrin::RangeText(*iec)))
         std::abort();
     if (const auto *fault = std::get_if<kaltrin::Fault>(&reading)) {
         if (fault->wrongCount != kaltrin::RolesOf(int(colours.size())).empty())

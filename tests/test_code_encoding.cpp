@@ -28,7 +28,7 @@ TEST_P(EveryCode, DecodesAndEncodesBackToTheSameColours)
         const auto reading = Decode(colours);
         ASSERT_TRUE(std::holds_alternative<Reading>(reading));
         const Reading &r = std::get<Reading>(reading);
-        const auto encoded = Encode({r.hundredths, bands, r.tolerance, r.tempCoef});
+        const auto encoded = Encode({r.value, bands, r.tolerance, r.tempCoef});
         ASSERT_TRUE(std::holds_alternative<std::vector<int>>(encoded)) << ReadingText(r);
         ASSERT_EQ(std::get<std::vector<int>>(encoded), colours) << ReadingText(r);
     });
@@ -92,9 +92,9 @@ TEST(Encode, FourBandsWhenTwoDigitsHoldTheValue)
     EXPECT_EQ(DefaultBands(*ParseValue("100G")), 5);
     EXPECT_EQ(DefaultBands(*ParseValue("0.01")), 5);
     // Zero returns at once, as the one black band: no count of digits reaches it.
-    EXPECT_EQ(DefaultBands(0), 1);
-    EXPECT_EQ(SignificantDigits(0), 0);
-    EXPECT_EQ(SignificantDigits(475000), 3);
+    EXPECT_EQ(DefaultBands(Resistance()), 1);
+    EXPECT_EQ(SignificantDigits(Resistance()), 0);
+    EXPECT_EQ(SignificantDigits(*ParseValue("4k75")), 3);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ using namespace kaltrin::colour;
 TEST(Decode, OneBlackBandIsAZeroOhmLinkAndThreeBandsHaveTwentyPercent)
 {
     const auto zero = std::get<Reading>(Decode(std::vector<int>{Black}));
-    EXPECT_EQ(zero.hundredths, 0u);
+    EXPECT_TRUE(zero.value.isZero());
     EXPECT_EQ(ReadingText(zero), "0 Ом (перемычка)");
     EXPECT_EQ(FaultText(std::get<Fault>(Decode(std::vector<int>{Red}))), "Недопустимый цвет первой полосы");
     const auto three = std::get<Reading>(Decode(std::vector<int>{Yellow, Violet, Red}));
@@ -73,14 +73,13 @@ TEST(Texts, ReadingAndTheRangeItsToleranceAllows)
 
 TEST(Texts, TheRangeIsExactForTheLargestValuesAndTolerances)
 {
-    // The largest value the reader takes, far beyond what 64 bits hold in
-    // millionths of an ohm.
-    const Reading largest{999'999'999'999'999'999, 500, 0};
-    EXPECT_EQ(ValueText(largest.hundredths), "9999999,99999999999 ГОм");
-    EXPECT_EQ(RangeText(largest), "9499999,9999999999905 … 10499999,9999999999895 ГОм");
-    EXPECT_EQ(RangeText(Reading{UINT64_MAX, 2'000'000'000, 0}), "0 … 36893672614859,84032551615 ГОм");
-    EXPECT_EQ(RangeText(Reading{100, 20000, 0}), "0 … 3 Ом");
-    EXPECT_EQ(ToleranceText(-500), "±5%");
+    // Far beyond any marking, where the ends no longer fit in 64 bits.
+    const Reading large{Resistance::FromUnits(999'999'999'999'999'999), 500, 0};
+    EXPECT_EQ(ReadingText(large), "99999,9999999999999 ГОм ±5%");
+    EXPECT_EQ(RangeText(large), "94999,999999999999905 … 104999,999999999999895 ГОм");
+    EXPECT_EQ(RangeText(Reading{Resistance::FromUnits(UINT64_MAX), 2'000'000'000, 0}),
+              "0 … 368936726148,5984032551615 ГОм");
+    EXPECT_EQ(RangeText(Reading{*Resistance::Ohms(1), 20000, 0}), "0 … 3 Ом");
 }
 
 } // namespace

@@ -15,6 +15,16 @@ namespace {
 
 using namespace kaltrin;
 
+// A value in the resistance's own unit, and one as people write it.
+Resistance U(std::uint64_t units)
+{
+    return Resistance::FromUnits(units);
+}
+Resistance Ohms(const char *text)
+{
+    return *ParseValue(text, Resistance::Decimals);
+}
+
 TEST(Series, TablesHaveTheStandardsCountsAndNest)
 {
     const std::size_t counts[] = {3, 6, 12, 24, 48, 96, 192};
@@ -73,31 +83,31 @@ TEST(Series, EveryValueOfASeriesIsItsOwnNearest)
 {
     for (Series series : AllSeries) {
         const auto values = SeriesValues(series);
-        // From the first decade, 0,01 Ω (100 ten-thousandths), up.
+        // From the first decade, 0,01 Ω (100 units), up.
         const std::uint64_t first = values.front() >= 100 ? 1u : 10u;
         for (std::uint64_t decade : {first, first * 100u, first * 1000000u, first * 10000000000u}) {
             for (std::size_t i = 0; i < values.size(); ++i) {
                 const std::uint64_t value = std::uint64_t(values[i]) * decade;
-                EXPECT_TRUE(NearestInSeries(series, value).exact) << SeriesName(series) << " " << value;
+                EXPECT_TRUE(NearestInSeries(series, U(value)).exact) << SeriesName(series) << " " << value;
                 // Between it and the next value: both neighbours, nothing in between.
                 const std::uint64_t next = i + 1 < values.size() ? std::uint64_t(values[i + 1]) * decade
                                                                  : std::uint64_t(values[0]) * decade * 10;
                 if (next - value < 2)
                     continue;
-                const Neighbours middle = NearestInSeries(series, (value + next) / 2);
+                const Neighbours middle = NearestInSeries(series, U((value + next) / 2));
                 EXPECT_FALSE(middle.exact);
-                EXPECT_EQ(middle.below, value) << SeriesName(series) << " " << value;
-                EXPECT_EQ(middle.above, next) << SeriesName(series) << " " << value;
+                EXPECT_EQ(middle.below, U(value)) << SeriesName(series) << " " << value;
+                EXPECT_EQ(middle.above, U(next)) << SeriesName(series) << " " << value;
             }
         }
     }
-    const Neighbours tiny = NearestInSeries(Series::E24, 5);
+    const Neighbours tiny = NearestInSeries(Series::E24, U(5));
     EXPECT_EQ(tiny.below, std::nullopt);
-    EXPECT_EQ(tiny.above, 100u);
+    EXPECT_EQ(tiny.above, Ohms("0.01"));
     // 0,5 Ω lies between E96's 0,499 and 0,511 Ω.
-    const Neighbours half = NearestInSeries(Series::E96, 5000);
-    EXPECT_EQ(half.below, 4990u);
-    EXPECT_EQ(half.above, 5110u);
+    const Neighbours half = NearestInSeries(Series::E96, Ohms("0.5"));
+    EXPECT_EQ(half.below, Ohms("0.499"));
+    EXPECT_EQ(half.above, Ohms("0.511"));
     EXPECT_EQ(ParseSeries("e96"), Series::E96);
     EXPECT_EQ(ParseSeries("E192"), Series::E192);
     EXPECT_EQ(ParseSeries("E7"), std::nullopt);
@@ -113,28 +123,28 @@ TEST(Series, ValuesEndAtTheSmallestAndLargestMarkedValues)
         const std::uint64_t topDecade = (values.front() >= 100 ? 1u : 10u) * 10'000'000'000'000u;
         for (std::size_t i = 0; i + 1 < values.size(); ++i) {
             const std::uint64_t value = std::uint64_t(values[i]) * topDecade;
-            const Neighbours middle = NearestInSeries(series, value + 1);
-            EXPECT_EQ(middle.below, value) << SeriesName(series);
-            EXPECT_EQ(middle.above, std::uint64_t(values[i + 1]) * topDecade) << SeriesName(series);
+            const Neighbours middle = NearestInSeries(series, U(value + 1));
+            EXPECT_EQ(middle.below, U(value)) << SeriesName(series);
+            EXPECT_EQ(middle.above, U(std::uint64_t(values[i + 1]) * topDecade)) << SeriesName(series);
         }
         const std::uint64_t last = std::uint64_t(values.back()) * topDecade;
-        EXPECT_TRUE(NearestInSeries(series, last).exact) << SeriesName(series);
-        const Neighbours beyond = NearestInSeries(series, 9'990'000'000'000'000u); // 999 ГОм
+        EXPECT_TRUE(NearestInSeries(series, U(last)).exact) << SeriesName(series);
+        const Neighbours beyond = NearestInSeries(series, LargestMarked);
         EXPECT_FALSE(beyond.exact);
-        EXPECT_EQ(beyond.below, last) << SeriesName(series);
+        EXPECT_EQ(beyond.below, U(last)) << SeriesName(series);
         EXPECT_EQ(beyond.above, std::nullopt) << SeriesName(series);
         // 0,0047 Ω has E3's digits and is in no series.
-        const Neighbours below = NearestInSeries(series, 47);
+        const Neighbours below = NearestInSeries(series, Ohms("0.0047"));
         EXPECT_FALSE(below.exact) << SeriesName(series);
         EXPECT_EQ(below.below, std::nullopt);
-        EXPECT_EQ(below.above, 100u);
+        EXPECT_EQ(below.above, SmallestSeriesValue);
     }
-    EXPECT_FALSE(InSeries(Series::E3, 1, 3)); // 0,001 Ω
-    EXPECT_TRUE(InSeries(Series::E3, 10, 3)); // 0,01 Ω
-    EXPECT_EQ(SmallestSeries(47, 4), std::nullopt);
-    EXPECT_EQ(SmallestSeries(470, 4), Series::E3);
-    EXPECT_TRUE(InSeries(Series::E3, 47'000'000'000'000));   // 470 ГОм
-    EXPECT_FALSE(InSeries(Series::E3, 100'000'000'000'000)); // 1 ТОм
+    EXPECT_FALSE(InSeries(Series::E3, Ohms("0.001")));
+    EXPECT_TRUE(InSeries(Series::E3, Ohms("0.01")));
+    EXPECT_EQ(SmallestSeries(Ohms("0.0047")), std::nullopt);
+    EXPECT_EQ(SmallestSeries(Ohms("0.047")), Series::E3);
+    EXPECT_TRUE(InSeries(Series::E3, Ohms("470G")));
+    EXPECT_FALSE(InSeries(Series::E3, *Resistance::Ohms(1'000'000'000'000))); // 1 ТОм
 }
 
 TEST(Series, NamesAndTablesForAnySeriesValue)
@@ -142,8 +152,8 @@ TEST(Series, NamesAndTablesForAnySeriesValue)
     const auto unknown = static_cast<Series>(42);
     EXPECT_STREQ(SeriesName(unknown), "");
     EXPECT_TRUE(SeriesValues(unknown).empty());
-    EXPECT_FALSE(InSeries(unknown, 470000));
-    EXPECT_FALSE(InSeries(Series::E3, 0));
+    EXPECT_FALSE(InSeries(unknown, Ohms("4.7k")));
+    EXPECT_FALSE(InSeries(Series::E3, Resistance()));
 }
 
 } // namespace

@@ -43,11 +43,11 @@ TEST(Iec2016, HasTheStandardsMeanings)
     }
     const auto example = Decode2016(std::vector<int>{Yellow, Violet, Black, Brown, Brown, Green});
     ASSERT_TRUE(example);
-    EXPECT_EQ(Reading2016Text(*example), "4,7 кОм ±1%, ТКС ±20 ppm/°C");
+    EXPECT_EQ(ReadingText(*example), "4,7 кОм ±1%, ТКС ±20 ppm/°C");
     const auto pink = Decode2016(std::vector<int>{Yellow, Violet, Pink, Gold});
     ASSERT_TRUE(pink);
-    EXPECT_EQ(Reading2016Text(*pink), "0,047 Ом ±5%");
-    EXPECT_EQ(Range2016Text(*pink), "0,04465 … 0,04935 Ом");
+    EXPECT_EQ(ReadingText(*pink), "0,047 Ом ±5%");
+    EXPECT_EQ(RangeText(*pink), "0,04465 … 0,04935 Ом");
     EXPECT_FALSE(Decode2016(std::vector<int>{Pink, Violet, Black, Gold}));
     EXPECT_FALSE(Decode2016(std::vector<int>{Black}));
 }
@@ -61,7 +61,7 @@ TEST(Iec2016, AgreesWithTheWindowElsewhere)
         const auto iec = Decode2016(colours);
         if (const auto *r = std::get_if<Reading>(&window); r && colours[4] != Grey && colours[5] != White) {
             ASSERT_TRUE(iec);
-            EXPECT_EQ(iec->milliohms, r->hundredths * 10);
+            EXPECT_EQ(iec->value, r->value);
             EXPECT_EQ(iec->tolerance, r->tolerance);
             EXPECT_EQ(iec->tempCoef, r->tempCoef);
         }

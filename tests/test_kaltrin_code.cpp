@@ -563,6 +563,15 @@ INSTANTIATE_TEST_SUITE_P(
                            "4,87 кОм (+1,5%): Жёлтый Серый Фиолетовый Коричневый Коричневый\n",
                            "",
                            0},
+                      // A neighbour below stays below when its deviation
+                      // rounds to nothing.
+                      Case{"nearest_a_hair_above",
+                           {"nearest", "1000.0001"},
+                           "1,0000001 кОм не входит в ряд E24; ближайшие:\n"
+                           "1 кОм (-0,0%): Коричневый Чёрный Красный Золотистый\n"
+                           "1,1 кОм (+10,0%): Коричневый Коричневый Красный Золотистый\n",
+                           "",
+                           0},
                       Case{"nearest_below_a_tenth",
                            {"nearest", "0.5", "--series", "E96"},
                            "0,5 Ом не входит в ряд E96; ближайшие:\n"

@@ -26,7 +26,7 @@ TEST(Smd, EveryDigitCodeRoundTrips)
             const auto readings = DecodeSmd(code);
             ASSERT_EQ(readings.size(), 1u) << code;
             EXPECT_EQ(readings[0].kind, width == 3 ? SmdKind::ThreeDigit : SmdKind::FourDigit) << code;
-            const SmdCodes codes = EncodeSmd(readings[0].milliohms);
+            const SmdCodes codes = EncodeSmd(readings[0].value);
             const auto &written = width == 3 ? codes.threeDigit : codes.fourDigit;
             EXPECT_EQ(written, std::vector<std::string>{code}) << code;
         }
@@ -50,13 +50,13 @@ TEST(Smd, EveryEia96CodeRoundTrips)
                                           [](const SmdReading &r) { return r.kind == SmdKind::Eia96; });
             ASSERT_NE(eia, readings.end()) << number << letter;
             EXPECT_EQ(eia->tolerance, 100);
-            std::uint64_t significand = eia->milliohms;
+            std::uint64_t significand = eia->value.units();
             while (significand >= 1000)
                 significand /= 10;
             EXPECT_EQ(int(significand), e96[std::size_t(index - 1)]) << number << letter;
             // An R is also the decimal point: "10R" is 10 Ω too.
             EXPECT_EQ(readings.size(), letter == 'R' ? 2u : 1u) << number << letter;
-            EXPECT_EQ(EncodeSmd(eia->milliohms).eia96, std::vector<std::string>{number + written}) << number << letter;
+            EXPECT_EQ(EncodeSmd(eia->value).eia96, std::vector<std::string>{number + written}) << number << letter;
         }
     }
     EXPECT_TRUE(DecodeSmd("97A").empty());
@@ -70,16 +70,20 @@ TEST(Smd, ZeroRAndWhatIsNoCode)
         ASSERT_EQ(readings.size(), 1u) << zero;
         EXPECT_EQ(readings[0].kind, SmdKind::ZeroLink) << zero;
     }
-    EXPECT_EQ(DecodeSmd("4r7")[0].milliohms, 4700u);
-    EXPECT_EQ(DecodeSmd("R47")[0].milliohms, 470u);
-    EXPECT_EQ(DecodeSmd("47R5")[0].milliohms, 47500u);
-    EXPECT_EQ(EncodeSmd(0).zero, (std::vector<std::string>{"0", "000"}));
-    EXPECT_EQ(EncodeSmd(4700).threeDigit, std::vector<std::string>{"4R7"});
-    EXPECT_EQ(EncodeSmd(47500).fourDigit, std::vector<std::string>{"47R5"});
-    EXPECT_EQ(EncodeSmd(12).fourDigit, std::vector<std::string>{"R012"});
-    EXPECT_TRUE(EncodeSmd(4701000).threeDigit.empty());
-    EXPECT_TRUE(EncodeSmd(4701000).fourDigit.empty());
-    EXPECT_TRUE(EncodeSmd(4701000).eia96.empty());
+    const auto ohms = [](const char *text) { return *ParseValue(text, 4); };
+    EXPECT_EQ(DecodeSmd("4r7")[0].value, ohms("4.7"));
+    EXPECT_EQ(DecodeSmd("R47")[0].value, ohms("0.47"));
+    EXPECT_EQ(DecodeSmd("47R5")[0].value, ohms("47.5"));
+    EXPECT_EQ(DecodeSmd("01Z")[0].value, ohms("0.1"));
+    EXPECT_EQ(EncodeSmd(Resistance()).zero, (std::vector<std::string>{"0", "000"}));
+    EXPECT_EQ(EncodeSmd(ohms("4.7")).threeDigit, std::vector<std::string>{"4R7"});
+    EXPECT_EQ(EncodeSmd(ohms("47.5")).fourDigit, std::vector<std::string>{"47R5"});
+    EXPECT_EQ(EncodeSmd(ohms("0.012")).fourDigit, std::vector<std::string>{"R012"});
+    for (const char *none : {"4.701k", "0.0125"}) {
+        const SmdCodes codes = EncodeSmd(ohms(none));
+        EXPECT_TRUE(codes.zero.empty() && codes.threeDigit.empty() && codes.fourDigit.empty() && codes.eia96.empty())
+            << none;
+    }
     for (const char *none : {"", "12345", "4R7R", "ABC", "1-2", "R", "047", "001", "0470", "0001"})
         EXPECT_TRUE(DecodeSmd(none).empty()) << none;
     EXPECT_NE(SmdRefusalText("047"), "");

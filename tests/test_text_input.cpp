@@ -16,10 +16,10 @@ namespace {
 using namespace kaltrin;
 
 struct ValueCase {
-    ValueCase(const char *t, std::uint64_t hundredths) : text(t), read(hundredths) {}
+    ValueCase(const char *t, std::uint64_t hundredths) : text(t), read(*Resistance::Scaled(hundredths, 2)) {}
     ValueCase(const char *t, ValueError error) : text(t), read(error) {}
     const char *text;
-    std::variant<std::uint64_t, ValueError> read;
+    std::variant<Resistance, ValueError> read; // the finest part read is a hundredth of an ohm
 };
 
 void PrintTo(const ValueCase &c, std::ostream *os)

@@ -8,6 +8,7 @@
 #include "value_errors.h"
 
 #include "decimal_digits.h"
+#include "decimal_text.h"
 #include "e_series.h"
 #include "wide_unsigned.h"
 
@@ -83,33 +84,49 @@ struct Combination {
     Offset exactDeviation; // the same, exactly
 };
 
+// The search counts in a unit of its own, 10^unitPower resistance units, so
+// that the products of three values stay inside 128 bits for any target.
 struct CombineAnswer {
-    std::uint64_t target; // ten-thousandths of an ohm
+    kaltrin::Resistance target;
     kaltrin::Series series;
     int count;
-    int unitPower; // the search's unit is 10^unitPower ten-thousandths
+    int unitPower;
     std::vector<Combination> best;
+
+    kaltrin::Resistance resistance(std::uint64_t searchValue) const
+    {
+        return kaltrin::Resistance::FromUnits(searchValue * kaltrin::PowerOfTen(unitPower));
+    }
+    // A network's value in ohms.
+    Fraction ohms(Fraction f) const
+    {
+        const int power = unitPower - kaltrin::Resistance::Decimals;
+        if (power >= 0)
+            return {f.num * kaltrin::PowerOfTen(power), f.den};
+        return {f.num, f.den * kaltrin::PowerOfTen(-power)};
+    }
 };
 
 // The series' values in the decades from a hundredth to a hundred times the
-// target, as whole numbers of 10^unitPower ten-thousandths of an ohm; from
-// 0,01 Ω to 999 ГОм, where the series have values.
-std::vector<std::uint64_t> Candidates(kaltrin::Series series, std::uint64_t target, int &unitPower)
+// target, as whole numbers of the search's unit; from 0,01 Ω to 999 ГОм,
+// where the series have values.
+std::vector<std::uint64_t> Candidates(kaltrin::Series series, kaltrin::Resistance target, int &unitPower)
 {
-    int decade = 0; // 10^decade ten-thousandths holds the target's first digit
-    for (std::uint64_t t = target; t >= 10; t /= 10)
+    int decade = 0; // 10^decade units holds the target's first digit
+    for (std::uint64_t t = target.units(); t >= 10; t /= 10)
         ++decade;
     unitPower = std::max(0, decade - 4);
     const std::span<const int> values = kaltrin::SeriesValues(series);
     const int digits = values.front() >= 100 ? 3 : 2;
     std::vector<std::uint64_t> out;
-    for (int d = std::max(decade - 2, 2); d <= decade + 2; ++d) // from 0,01 Ω (10^2 ten-thousandths)
+    static_assert(kaltrin::Resistance::Decimals == 4);
+    for (int d = std::max(decade - 2, 2); d <= decade + 2; ++d) // from 0,01 Ω (10^2 units)
         for (int significand : values) {
             const int power = d - (digits - 1);
             if (power < unitPower)
                 continue;
             const std::uint64_t value = std::uint64_t(significand) * kaltrin::PowerOfTen(power);
-            if (!kaltrin::InSeries(series, value, kaltrin::NearestDecimals))
+            if (!kaltrin::InSeries(series, kaltrin::Resistance::FromUnits(value)))
                 return out;
             out.push_back(value / kaltrin::PowerOfTen(unitPower));
         }
@@ -231,7 +248,7 @@ std::vector<Combination> Search(const std::vector<std::uint64_t> &values, Fracti
 
 std::string ValueOf(const CombineAnswer &answer, std::uint64_t value)
 {
-    return kaltrin::ValueTextIn(value * kaltrin::PowerOfTen(answer.unitPower), kaltrin::NearestDecimals);
+    return kaltrin::ResistanceText(answer.resistance(value));
 }
 
 std::string Formula(const CombineAnswer &answer, const Combination &c)
@@ -248,86 +265,34 @@ std::string Formula(const CombineAnswer &answer, const Combination &c)
     return "";
 }
 
-WideUnsigned Gcd(WideUnsigned x, WideUnsigned y)
-{
-    while (y != 0)
-        x = std::exchange(y, x % y);
-    return x;
-}
-
-// A fraction of `scale` as a decimal text with a point, rounded half away
-// from zero to `places` places, "-" before it for `negative`.
-std::string Rounded(Fraction f, bool negative, WideUnsigned scale, int places)
-{
-    const WideUnsigned common = Gcd(f.num, f.den);
-    const WideUnsigned num = f.num / common, den = f.den / common;
-    const WideUnsigned p = kaltrin::PowerOfTen(places);
-    WideUnsigned q = (num * scale * p * 2 + den) / (den * 2);
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), char('0' + int(q % 10)));
-        q /= 10;
-    } while (q > 0);
-    if (int(digits.size()) <= places)
-        digits.insert(0, std::size_t(places + 1 - int(digits.size())), '0');
-    std::string out = digits.substr(0, digits.size() - std::size_t(places));
-    if (places > 0)
-        out += "." + digits.substr(digits.size() - std::size_t(places));
-    return (negative && f.num != 0 ? "-" : "") + out;
-}
-
-// The combination's value in ohms, to a millionth of an ohm.
+// The combination's value in ohms, to a millionth of an ohm, with a point.
 std::string Ohms(const CombineAnswer &answer, const Combination &c)
 {
-    // The unit is 10^(unitPower - 4) Ω.
-    Fraction f = c.value;
-    WideUnsigned scale = 1;
-    if (answer.unitPower >= 4)
-        scale = kaltrin::PowerOfTen(answer.unitPower - 4);
-    else
-        f.den *= kaltrin::PowerOfTen(4 - answer.unitPower);
-    std::string out = Rounded(f, false, scale, 6);
-    out.erase(out.find_last_not_of('0') + 1);
-    if (out.back() == '.')
-        out.pop_back();
-    return out;
+    const Fraction f = answer.ohms(c.value);
+    return kaltrin::DecimalText(f.num, f.den, {6, '.'});
 }
 
-// The deviation in percent, to a thousandth of a percent, with a point.
-std::string PercentDecimal(const Combination &c)
+// The deviation in percent, to a thousandth of a percent: "-0,173" and
+// "+0,118" in text, "-0.173" and "0.118" for JSON.
+std::string Percent(const Combination &c, char sign)
 {
-    return Rounded(c.exactDeviation.size, c.exactDeviation.below, 100, 3);
-}
-
-std::string PercentText(const Combination &c)
-{
-    std::string out = PercentDecimal(c);
-    if (!c.exactDeviation.below && c.exactDeviation.size.num != 0)
-        out.insert(0, "+");
-    std::replace(out.begin(), out.end(), '.', ',');
-    return out + "%";
+    const Fraction size = c.exactDeviation.size;
+    return kaltrin::SignedDecimalText(c.exactDeviation.below, size.num * 100, size.den, {3, sign, true}, sign == ',');
 }
 
 std::string Text(const CombineAnswer &answer)
 {
-    std::string out = kaltrin::ValueTextIn(answer.target, kaltrin::NearestDecimals) + " из " +
-                      (answer.count == 2 ? "двух" : "двух или трёх") + " номиналов ряда " +
-                      kaltrin::SeriesName(answer.series) + ":\n";
+    std::string out = kaltrin::ResistanceText(answer.target) + " из " + (answer.count == 2 ? "двух" : "двух или трёх") +
+                      " номиналов ряда " + kaltrin::SeriesName(answer.series) + ":\n";
     for (const Combination &c : answer.best) {
         // To a millionth of an ohm, in the value's unit.
-        std::string micro = Ohms(answer, c);
-        const std::size_t point = micro.find('.');
-        const std::size_t places = point == std::string::npos ? 0 : micro.size() - point - 1;
-        if (point != std::string::npos)
-            micro.erase(point, 1);
-        const std::uint64_t micros = std::stoull(micro) * kaltrin::PowerOfTen(6 - int(places));
-        out += Formula(answer, c) + (c.exactDeviation.size.num == 0 ? " = " : " ≈ ") + kaltrin::ValueTextIn(micros, 6) +
-               " (" + (c.exactDeviation.size.num == 0 ? std::string("точно") : PercentText(c)) + ")\n";
+        const Fraction ohms = answer.ohms(c.value);
+        const bool exact = c.exactDeviation.size.num == 0;
+        out += Formula(answer, c) + (exact ? " = " : " ≈ ") + kaltrin::OhmsText(ohms.num, ohms.den, 6) + " (" +
+               (exact ? std::string("точно") : Percent(c, ',') + "%") + ")\n";
         for (int i = 0; i < Count(c.shape); ++i)
             out += "  " + ValueOf(answer, c.values[std::size_t(i)]) + ": " +
-                   DefaultCodeText(DefaultCodeOf(c.values[std::size_t(i)] * kaltrin::PowerOfTen(answer.unitPower),
-                                                 kaltrin::NearestDecimals)) +
-                   "\n";
+                   DefaultCodeText(DefaultCodeOf(answer.resistance(c.values[std::size_t(i)]))) + "\n";
     }
     return out;
 }
@@ -347,24 +312,23 @@ const char *ShapeId(Shape shape)
 
 JsonValue Json(const CombineAnswer &answer)
 {
-    JsonValue out = ValueJson(
-        {kaltrin::ValueTextIn(answer.target, kaltrin::NearestDecimals), answer.target, kaltrin::NearestDecimals, 0, 0});
+    JsonValue out = ValueJson({kaltrin::ResistanceText(answer.target), answer.target, 0, 0});
     out["series_asked"] = kaltrin::SeriesName(answer.series);
     out["count"] = answer.count;
     out["combinations"] = JsonValue::Array();
     for (const Combination &c : answer.best) {
         JsonValue resistors = JsonValue::Array();
         for (int i = 0; i < Count(c.shape); ++i) {
-            const std::uint64_t v = c.values[std::size_t(i)] * kaltrin::PowerOfTen(answer.unitPower);
-            const std::string exact = kaltrin::DecimalText(v, kaltrin::NearestDecimals);
-            const DefaultCode code = DefaultCodeOf(v, kaltrin::NearestDecimals);
-            resistors.push_back({{"text", kaltrin::ValueTextIn(v, kaltrin::NearestDecimals)},
+            const kaltrin::Resistance v = answer.resistance(c.values[std::size_t(i)]);
+            const std::string exact = kaltrin::OhmsDecimal(v);
+            const DefaultCode code = DefaultCodeOf(v);
+            resistors.push_back({{"text", kaltrin::ResistanceText(v)},
                                  {"ohms", JsonValue::Decimal(exact)},
                                  {"ohms_exact", exact},
                                  {"colours", ColoursJson(code.colours)},
                                  {"colours_note", code.colours.empty() ? JsonValue(code.whyNone) : JsonValue()}});
         }
-        const std::string ohms = Ohms(answer, c), percent = PercentDecimal(c);
+        const std::string ohms = Ohms(answer, c), percent = Percent(c, '.');
         out["combinations"].push_back({{"shape", ShapeId(c.shape)},
                                        {"text", Formula(answer, c)},
                                        {"resistors", resistors},
@@ -378,15 +342,15 @@ JsonValue Json(const CombineAnswer &answer)
 
 Outcome<CombineAnswer> Run(const Request &request)
 {
-    CombineAnswer answer{0, request.series, request.count, 0, {}};
+    CombineAnswer answer{{}, request.series, request.count, 0, {}};
     const auto read = ReadValueAs(request.operands[0], SeriesValue);
     if (const auto *failure = std::get_if<Failure>(&read))
         return *failure;
-    answer.target = std::get<std::uint64_t>(read);
-    if (answer.target < 100)
+    answer.target = std::get<kaltrin::Resistance>(read);
+    if (answer.target < kaltrin::SmallestSeriesValue)
         return Failure{"номинал должен быть не меньше 0,01 Ом, наименьшего значения рядов"};
     const std::vector<std::uint64_t> values = Candidates(answer.series, answer.target, answer.unitPower);
-    answer.best = Search(values, {answer.target, kaltrin::PowerOfTen(answer.unitPower)}, answer.count);
+    answer.best = Search(values, {answer.target.units(), kaltrin::PowerOfTen(answer.unitPower)}, answer.count);
     return answer;
 }
 

@@ -24,8 +24,7 @@ struct EndReading {
     bool standard() const
     {
         for (const CodeReading *r : {&window, iec2016 ? &*iec2016 : nullptr})
-            if (r && r->value &&
-                (r->value->amount == 0 || kaltrin::SmallestSeries(r->value->amount, r->value->decimals)))
+            if (r && r->value && (r->value->value.isZero() || kaltrin::SmallestSeries(r->value->value)))
                 return true;
         return false;
     }
@@ -42,19 +41,18 @@ EndReading ReadEnd(const std::vector<int> &colours)
     out.window.colours = colours;
     const auto reading = kaltrin::Decode(colours);
     if (const auto *window = std::get_if<kaltrin::Reading>(&reading)) {
-        out.window.value =
-            Measured{kaltrin::ReadingText(*window), window->hundredths, 2, window->tolerance, window->tempCoef};
+        out.window.value = Measured{kaltrin::ReadingText(*window), window->value, window->tolerance, window->tempCoef};
         out.window.edition = kaltrin::Edition::Window;
     } else {
         out.window.fault = kaltrin::FaultText(std::get<kaltrin::Fault>(reading));
     }
     if (const auto iec = kaltrin::Decode2016(colours)) {
-        const bool same = out.window.value && out.window.value->amount * 10 == iec->milliohms &&
-                          out.window.value->tolerance == iec->tolerance && out.window.value->tempCoef == iec->tempCoef;
+        const bool same =
+            std::holds_alternative<kaltrin::Reading>(reading) && std::get<kaltrin::Reading>(reading) == *iec;
         if (!same)
-            out.iec2016 = CodeReading{
-                colours, Measured{kaltrin::Reading2016Text(*iec), iec->milliohms, 3, iec->tolerance, iec->tempCoef},
-                kaltrin::Edition::Iec2016, std::nullopt};
+            out.iec2016 =
+                CodeReading{colours, Measured{kaltrin::ReadingText(*iec), iec->value, iec->tolerance, iec->tempCoef},
+                            kaltrin::Edition::Iec2016, std::nullopt};
     }
     return out;
 }

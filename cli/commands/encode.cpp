@@ -7,6 +7,7 @@
 #include "value_errors.h"
 
 #include "code_encoding.h"
+#include "decimal_text.h"
 #include "iec2016.h"
 #include "smd_code.h"
 
@@ -17,32 +18,25 @@ namespace {
 // The request a command line makes for a value: the band count given, or
 // six for a temperature coefficient, three for ±20% (which only three bands
 // have), else the count the value needs.
-// The value is in milliohms with --iec2016 (pink's ×0,001), else in
-// hundredths.
-kaltrin::EncodeRequest RequestFor(std::uint64_t value, const Request &asked)
+kaltrin::EncodeRequest RequestFor(kaltrin::Resistance value, const Request &asked)
 {
     const kaltrin::Edition edition = asked.iec2016 ? kaltrin::Edition::Iec2016 : kaltrin::Edition::Window;
-    const int decimals = asked.iec2016 ? 3 : 2;
     const int count = asked.bands                                   ? *asked.bands
                       : asked.tempCoef                              ? 6
                       : asked.tolerance == kaltrin::NoBandTolerance ? 3
-                                                                    : kaltrin::DefaultBands(value, decimals, edition);
-    return {value,
-            count,
-            asked.tolerance.value_or(kaltrin::DefaultTolerance(count)),
-            asked.tempCoef.value_or(DefaultTempCoef),
-            edition,
-            decimals};
+                                                                    : kaltrin::DefaultBands(value, edition);
+    return {value, count, asked.tolerance.value_or(kaltrin::DefaultTolerance(count)),
+            asked.tempCoef.value_or(DefaultTempCoef), edition};
 }
 
 const char PinkHint[] = ": розовая полоса (×0,001) есть в IEC 60062:2016 (--iec2016), но окно программы её не читает";
 
 // Whether --iec2016 with the other options asked writes the value.
-bool Iec2016Writes(std::uint64_t milliohms, const Request &asked)
+bool Iec2016Writes(kaltrin::Resistance value, const Request &asked)
 {
     Request with2016 = asked;
     with2016.iec2016 = true;
-    return std::holds_alternative<std::vector<int>>(kaltrin::Encode(RequestFor(milliohms, with2016)));
+    return std::holds_alternative<std::vector<int>>(kaltrin::Encode(RequestFor(value, with2016)));
 }
 
 // Why the code cannot write the request, and a band count that would with
@@ -55,7 +49,7 @@ std::string EncodeFailureText(kaltrin::EncodeError error, const kaltrin::EncodeR
     const std::string text = kaltrin::EncodeErrorText(error, request, countChosen);
     const bool window = request.edition == kaltrin::Edition::Window;
     if (window && (error == EncodeError::NoTolerance || error == EncodeError::NoTempCoef) &&
-        Iec2016Writes(request.amount * 10, asked))
+        Iec2016Writes(request.value, asked))
         return text + ": такая полоса есть в IEC 60062:2016 (--iec2016), но окно программы её не читает";
     if (countChosen && !asked.tempCoef &&
         (error == EncodeError::TooManyDigits || error == EncodeError::TooFine || error == EncodeError::TooLarge))
@@ -63,10 +57,10 @@ std::string EncodeFailureText(kaltrin::EncodeError error, const kaltrin::EncodeR
             Request other = asked;
             other.bands = bands;
             if (bands != request.bands &&
-                std::holds_alternative<std::vector<int>>(kaltrin::Encode(RequestFor(request.amount, other))))
+                std::holds_alternative<std::vector<int>>(kaltrin::Encode(RequestFor(request.value, other))))
                 return text + ": используйте --bands " + std::to_string(bands);
         }
-    if (window && error == EncodeError::TooFine && Iec2016Writes(request.amount * 10, asked))
+    if (window && error == EncodeError::TooFine && Iec2016Writes(request.value, asked))
         return text + PinkHint;
     return text;
 }
@@ -137,13 +131,13 @@ JsonValue Json(const EncodeOutcome &outcome)
     return outcome.smd ? Json(outcome.codes) : Json(outcome.colours);
 }
 
-Outcome<EncodeOutcome> SmdCodesOf(std::uint64_t milliohms)
+Outcome<EncodeOutcome> SmdCodesOf(kaltrin::Resistance value)
 {
-    const kaltrin::SmdCodes codes = kaltrin::EncodeSmd(milliohms);
-    const std::string value = kaltrin::ValueTextIn(milliohms, 3);
+    const kaltrin::SmdCodes codes = kaltrin::EncodeSmd(value);
+    const std::string text = kaltrin::ResistanceText(value);
     if (codes.zero.empty() && codes.threeDigit.empty() && codes.fourDigit.empty() && codes.eia96.empty()) {
-        const int digits = kaltrin::SignificantDigits(milliohms);
-        return Failure{value + " не пишется ни одним SMD-кодом: " +
+        const int digits = kaltrin::SignificantDigits(value);
+        return Failure{text + " не пишется ни одним SMD-кодом: " +
                        (digits > 3 ? std::string("у трёх- и четырёхзначных кодов две и три значащие цифры, EIA-96 "
                                                  "пишет значения ряда E96")
                                    : std::string("он мельче, чем пишут коды из четырёх знаков (R001 — 0,001 Ом, "
@@ -151,9 +145,8 @@ Outcome<EncodeOutcome> SmdCodesOf(std::uint64_t milliohms)
     }
     EncodeOutcome outcome;
     outcome.smd = true;
-    outcome.codes.value.text = value;
-    outcome.codes.value.amount = milliohms;
-    outcome.codes.value.decimals = 3;
+    outcome.codes.value.text = text;
+    outcome.codes.value.value = value;
     outcome.codes.codes = codes;
     return outcome;
 }
@@ -175,23 +168,23 @@ Outcome<EncodeOutcome> Run(const Request &asked)
         const auto read = ReadValueAs(typed, SmdValue);
         if (const auto *failure = std::get_if<Failure>(&read))
             return *failure;
-        return SmdCodesOf(std::get<std::uint64_t>(read));
+        return SmdCodesOf(std::get<kaltrin::Resistance>(read));
     }
     const auto read = ReadValueAs(typed, asked.iec2016 ? ColourCode2016Value : ColourCodeValue);
     if (const auto *failure = std::get_if<Failure>(&read)) {
         // Thousandths of an ohm: pink writes some of them.
-        const auto milliohms = ReadValueAs(typed, ColourCode2016Value);
-        if (!asked.iec2016 && std::holds_alternative<std::uint64_t>(milliohms) &&
+        const auto thousandths = ReadValueAs(typed, ColourCode2016Value);
+        if (!asked.iec2016 && std::holds_alternative<kaltrin::Resistance>(thousandths) &&
             kaltrin::ReadValue(typed) == decltype(kaltrin::ReadValue(typed))(kaltrin::ValueError::TooFine) &&
-            Iec2016Writes(std::get<std::uint64_t>(milliohms), asked))
+            Iec2016Writes(std::get<kaltrin::Resistance>(thousandths), asked))
             return Failure{failure->message + PinkHint};
         return *failure;
     }
-    const std::uint64_t value = std::get<std::uint64_t>(read);
-    if (value == 0 && asked.bands && *asked.bands != 1)
+    const kaltrin::Resistance value = std::get<kaltrin::Resistance>(read);
+    if (value.isZero() && asked.bands && *asked.bands != 1)
         return Failure{"0 Ом пишется одной чёрной полосой (перемычка), а не " + std::to_string(*asked.bands) +
                        " полосами: задайте --bands 1 или не задавайте --bands"};
-    if (value == 0 && asked.tolerance)
+    if (value.isZero() && asked.tolerance)
         return Failure{"у 0 Ом (перемычки) нет допуска: не задавайте --tolerance"};
 
     const kaltrin::EncodeRequest request = RequestFor(value, asked);
@@ -205,13 +198,12 @@ Outcome<EncodeOutcome> Run(const Request &asked)
     CodeReading code{colours, std::nullopt, kaltrin::Edition::Window, std::nullopt};
     const auto window = kaltrin::Decode(colours);
     const auto *read1 = std::get_if<kaltrin::Reading>(&window);
-    if (read1 && read1->hundredths * (request.decimals == 3 ? 10 : 1) == value &&
-        read1->tolerance == (request.bands == 1 ? 0 : request.tolerance) &&
+    if (read1 && read1->value == value && read1->tolerance == (request.bands == 1 ? 0 : request.tolerance) &&
         (request.bands != 6 || read1->tempCoef == request.tempCoef)) {
-        code.value = Measured{kaltrin::ReadingText(*read1), read1->hundredths, 2, read1->tolerance, read1->tempCoef};
+        code.value = Measured{kaltrin::ReadingText(*read1), read1->value, read1->tolerance, read1->tempCoef};
     } else {
         const auto iec = kaltrin::Decode2016(colours);
-        code.value = Measured{kaltrin::Reading2016Text(*iec), iec->milliohms, 3, iec->tolerance, iec->tempCoef};
+        code.value = Measured{kaltrin::ReadingText(*iec), iec->value, iec->tolerance, iec->tempCoef};
         code.edition = kaltrin::Edition::Iec2016;
     }
     EncodeOutcome outcome;

@@ -8,41 +8,36 @@
 
 #include "e_series.h"
 
-#include <cstdlib>
-
 namespace kaltrin_code {
 
 namespace {
 
 struct NearestAnswer {
-    std::uint64_t value; // ten-thousandths of an ohm
+    kaltrin::Resistance value;
     kaltrin::Series series;
     kaltrin::Neighbours near;
 };
 
 std::string Text(const NearestAnswer &answer)
 {
-    const std::string value = kaltrin::ValueTextIn(answer.value, kaltrin::NearestDecimals);
+    const std::string value = kaltrin::ResistanceText(answer.value);
     const std::string name = kaltrin::SeriesName(answer.series);
     if (answer.near.exact)
-        return value + " входит в ряд " + name + ": " +
-               DefaultCodeText(DefaultCodeOf(answer.value, kaltrin::NearestDecimals)) + "\n";
+        return value + " входит в ряд " + name + ": " + DefaultCodeText(DefaultCodeOf(answer.value)) + "\n";
     std::string out = value + " не входит в ряд " + name + "; ближайшие:\n";
     for (const auto &neighbour : {answer.near.below, answer.near.above})
         if (neighbour)
-            out += kaltrin::ValueTextIn(*neighbour, kaltrin::NearestDecimals) + " (" +
-                   Deviation(answer.value, *neighbour) +
-                   "): " + DefaultCodeText(DefaultCodeOf(*neighbour, kaltrin::NearestDecimals)) + "\n";
+            out += kaltrin::ResistanceText(*neighbour) + " (" + DeviationPercent(answer.value, *neighbour) +
+                   "%): " + DefaultCodeText(DefaultCodeOf(*neighbour)) + "\n";
     return out;
 }
 
 JsonValue Json(const NearestAnswer &answer)
 {
-    const auto text = [](std::uint64_t v) { return kaltrin::ValueTextIn(v, kaltrin::NearestDecimals); };
-    JsonValue out = ValueJson({text(answer.value), answer.value, kaltrin::NearestDecimals, 0, 0});
+    JsonValue out = ValueJson({kaltrin::ResistanceText(answer.value), answer.value, 0, 0});
     out["series_asked"] = kaltrin::SeriesName(answer.series);
     out["exact"] = answer.near.exact;
-    const DefaultCode own = DefaultCodeOf(answer.value, kaltrin::NearestDecimals);
+    const DefaultCode own = DefaultCodeOf(answer.value);
     out["colours"] = answer.near.exact ? ColoursJson(own.colours) : JsonValue();
     out["colours_note"] = answer.near.exact && own.colours.empty() ? JsonValue(own.whyNone) : JsonValue();
     for (const auto &[key, neighbour] :
@@ -51,15 +46,13 @@ JsonValue Json(const NearestAnswer &answer)
             out[key] = nullptr;
             continue;
         }
-        const std::string exact = kaltrin::DecimalText(*neighbour, kaltrin::NearestDecimals);
-        const DefaultCode code = DefaultCodeOf(*neighbour, kaltrin::NearestDecimals);
-        const long long tenths = DeviationTenths(answer.value, *neighbour);
+        const std::string exact = kaltrin::OhmsDecimal(*neighbour);
+        const DefaultCode code = DefaultCodeOf(*neighbour);
         out[key] = {
-            {"text", text(*neighbour)},
+            {"text", kaltrin::ResistanceText(*neighbour)},
             {"ohms", JsonValue::Decimal(exact)},
             {"ohms_exact", exact},
-            {"deviation_percent",
-             JsonValue::Decimal((tenths < 0 ? "-" : "") + kaltrin::DecimalText(std::uint64_t(std::llabs(tenths)), 1))},
+            {"deviation_percent", JsonValue::Decimal(DeviationPercent(answer.value, *neighbour, {1, '.'}, false))},
             {"colours", ColoursJson(code.colours)},
             {"colours_note", code.colours.empty() ? JsonValue(code.whyNone) : JsonValue()}};
     }
@@ -72,8 +65,8 @@ Outcome<NearestAnswer> Nearest(const Request &request)
     const auto read = ReadValueAs(request.operands[0], SeriesValue);
     if (const auto *failure = std::get_if<Failure>(&read))
         return *failure;
-    const std::uint64_t value = std::get<std::uint64_t>(read);
-    if (value == 0)
+    const kaltrin::Resistance value = std::get<kaltrin::Resistance>(read);
+    if (value.isZero())
         return Failure{"у 0 Ом (перемычки) нет ряда E"};
     return NearestAnswer{value, series, kaltrin::NearestInSeries(series, value)};
 }

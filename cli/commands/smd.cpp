@@ -3,6 +3,7 @@
 #include "render_json.h"
 #include "render_text.h"
 
+#include "decimal_text.h"
 #include "e_series.h"
 #include "smd_code.h"
 
@@ -18,7 +19,7 @@ std::string ValueOf(const kaltrin::SmdReading &reading)
 {
     if (reading.kind == kaltrin::SmdKind::ZeroLink)
         return "0 Ом (перемычка)";
-    return kaltrin::ValueTextIn(reading.milliohms, 3) +
+    return kaltrin::ResistanceText(reading.value) +
            (reading.tolerance > 0 ? " " + kaltrin::ToleranceText(reading.tolerance) : "");
 }
 
@@ -46,7 +47,7 @@ std::string Text(const SmdAnswer &answer)
         }
         out += std::string(" — ") + kaltrin::SmdKindText(reading.kind) + "; ";
         // The series look at the significant digits alone.
-        if (const auto series = kaltrin::SmallestSeries(reading.milliohms, 3))
+        if (const auto series = kaltrin::SmallestSeries(reading.value))
             out += std::string("ряд ") + kaltrin::SeriesName(*series) + "\n";
         else
             out += "не из стандартных рядов\n";
@@ -59,7 +60,7 @@ JsonValue Json(const SmdAnswer &answer)
     // The first reading's fields, and every reading in "readings".
     JsonValue out, list = JsonValue::Array();
     for (const kaltrin::SmdReading &reading : answer.readings) {
-        JsonValue one = ValueJson({ValueOf(reading), reading.milliohms, 3, reading.tolerance, 0});
+        JsonValue one = ValueJson({ValueOf(reading), reading.value, reading.tolerance, 0});
         one["kind"] = KindId(reading.kind);
         one["kind_text"] = kaltrin::SmdKindText(reading.kind);
         if (&reading == &answer.readings.front())
