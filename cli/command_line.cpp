@@ -10,6 +10,9 @@
 #include "text_input.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <variant>
 
 #include <getopt.h>
 
@@ -147,29 +150,76 @@ std::string ProgramHelp()
                  "2 — неверный вызов.\n";
 }
 
-// A leading "-" in the option letters returns the other arguments in place,
-// whatever POSIXLY_CORRECT says, so options may stand before or after them;
-// "--" ends the options, and everything after it is an operand, "-1" too.
-std::variant<Request, Failure> ReadCommandLine(const Command &command, const std::vector<std::string> &args)
+namespace {
+
+// The options a command takes, --help and --json first.
+std::vector<const Option *> KnownOptions(const Command &command)
 {
     std::vector<const Option *> known{&HelpOption, &JsonOption};
     known.insert(known.end(), command.options.begin(), command.options.end());
+    return known;
+}
+
+// getopt's table of them: --help answers its letter, the others their
+// place after FirstLong.
+std::vector<option> GetoptTable(const std::vector<const Option *> &known)
+{
     std::vector<option> table;
     for (std::size_t i = 0; i < known.size(); ++i)
         table.push_back({known[i]->name, known[i]->value ? required_argument : no_argument, nullptr,
                          i == 0 ? HelpLetter : FirstLong + int(i)});
     table.push_back({nullptr, 0, nullptr, 0});
+    return table;
+}
 
+// Why getopt refused `arg` (it returned ':' or '?').
+std::string RefusedOptionWhy(int c, const std::string &arg, const std::vector<const Option *> &known)
+{
+    // C libraries differ in which of the two a value given to an option
+    // that takes none is ("--help=1": '?' in glibc, ':' in the BSD getopt
+    // of mingw-w64), so the argument itself says.
+    if (const Option *given = ValueForNoValueOption(arg, known))
+        return "у --" + std::string(given->name) + " не бывает значения";
+    if (c == ':')
+        return "у " + (arg.starts_with("--") ? arg.substr(0, arg.find('=')) : std::string("-h")) + " нет значения";
+    // A short option is quoted whole: its letter may be the first byte of a
+    // Cyrillic one ("-ж").
+    if (!arg.starts_with("--"))
+        return "неизвестный параметр " + Quoted(arg);
+    const std::string name = arg.substr(2, arg.find('=') - 2);
+    std::string matches;
+    int count = 0;
+    for (const Option *o : known)
+        if (std::string_view(o->name).starts_with(name))
+            matches += std::string(count++ ? ", --" : "--") + o->name;
+    // "--=x" names no option at all, rather than every one.
+    if (count > 1 && !name.empty())
+        return "неоднозначный параметр --" + name + " (" + matches + ")";
+    return "неизвестный параметр " + Quoted(arg.substr(0, arg.find('=')));
+}
+
+// The arguments as operands and options with their values, in the order
+// given.
+struct Scanned {
+    std::vector<std::string> operands;
+    std::vector<std::pair<const Option *, std::string>> given;
+};
+
+// A leading "-" in the option letters returns the other arguments in place,
+// whatever POSIXLY_CORRECT says, so options may stand before or after them;
+// "--" ends the options, and everything after it is an operand, "-1" too.
+// Returns why the arguments cannot be read, where they cannot.
+std::variant<Scanned, std::string> Scan(const std::vector<std::string> &args, const std::vector<const Option *> &known)
+{
+    const std::vector<option> table = GetoptTable(known);
     std::vector<std::string> copies(args);
     std::vector<char *> argv;
     for (std::string &arg : copies)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
-    const auto usageError = [&](const std::string &why) { return Failure{std::string(command.name) + ": " + why, 2}; };
 
-    Request request;
-    std::vector<std::pair<const Option *, std::string>> given; // in the order given
-    optind = 0;                                                // a fresh scan
+    Scanned out;
+    optind = 0; // a fresh scan
     opterr = 0;
     for (;;) {
         const int before = optind == 0 ? 1 : optind;
@@ -180,50 +230,52 @@ std::variant<Request, Failure> ReadCommandLine(const Command &command, const std
         // inside a group of letters ("-xx"), else the last it passed.
         const int at = optind == before ? before : optind - 1;
         const std::string arg = at > 0 && at < int(copies.size()) ? args[std::size_t(at)] : "";
-        if (c == 1) {
-            request.operands.emplace_back(optarg);
-        } else if (c == ':' || c == '?') {
-            // C libraries differ in which of the two a value given to an
-            // option that takes none is ("--help=1": '?' in glibc, ':' in
-            // the BSD getopt of mingw-w64), so the argument itself says.
-            if (const Option *given = ValueForNoValueOption(arg, known))
-                return usageError("у --" + std::string(given->name) + " не бывает значения");
-            if (c == ':')
-                return usageError("у " + (arg.starts_with("--") ? arg.substr(0, arg.find('=')) : std::string("-h")) +
-                                  " нет значения");
-            // A short option is quoted whole: its letter may be the first
-            // byte of a Cyrillic one ("-ж").
-            if (!arg.starts_with("--"))
-                return usageError("неизвестный параметр " + Quoted(arg));
-            const std::string name = arg.substr(2, arg.find('=') - 2);
-            std::string matches;
-            int count = 0;
-            for (const Option *o : known)
-                if (std::string_view(o->name).starts_with(name))
-                    matches += std::string(count++ ? ", --" : "--") + o->name;
-            // "--=x" names no option at all, rather than every one.
-            if (count > 1 && !name.empty())
-                return usageError("неоднозначный параметр --" + name + " (" + matches + ")");
-            return usageError("неизвестный параметр " + Quoted(arg.substr(0, arg.find('='))));
-        } else {
-            given.emplace_back(c == HelpLetter ? &HelpOption : known[std::size_t(c - FirstLong)], optarg ? optarg : "");
-        }
+        if (c == 1)
+            out.operands.emplace_back(optarg);
+        else if (c == ':' || c == '?')
+            return RefusedOptionWhy(c, arg, known);
+        else
+            out.given.emplace_back(c == HelpLetter ? &HelpOption : known[std::size_t(c - FirstLong)],
+                                   optarg ? optarg : "");
     }
     for (int i = optind; i < int(copies.size()); ++i)
-        request.operands.push_back(copies[std::size_t(i)]);
+        out.operands.push_back(copies[std::size_t(i)]);
+    return out;
+}
+
+// Why the operands are too few or too many for the command, if they are.
+std::optional<std::string> OperandCountWhy(const Command &command, const std::vector<std::string> &operands)
+{
+    if (command.operandCount < 0)
+        return std::nullopt;
+    if (operands.empty() && command.operandCount > 0)
+        return std::string("не задан ") + command.missing;
+    if (int(operands.size()) > command.operandCount)
+        return "лишний аргумент " + Quoted(operands[std::size_t(command.operandCount)]);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<Request, Failure> ReadCommandLine(const Command &command, const std::vector<std::string> &args)
+{
+    const auto usageError = [&](const std::string &why) { return Failure{std::string(command.name) + ": " + why, 2}; };
+    const std::vector<const Option *> known = KnownOptions(command);
+    auto scan = Scan(args, known);
+    if (const auto *why = std::get_if<std::string>(&scan))
+        return usageError(*why);
+    Scanned &scanned = std::get<Scanned>(scan);
+    Request request;
+    request.operands = std::move(scanned.operands);
     // With --help nothing else is read.
-    for (const auto &[option, value] : given)
+    for (const auto &[option, value] : scanned.given)
         if (option == &HelpOption) {
             request.help = true;
             return request;
         }
-    if (command.operandCount >= 0) {
-        if (request.operands.empty() && command.operandCount > 0)
-            return usageError(std::string("не задан ") + command.missing);
-        if (int(request.operands.size()) > command.operandCount)
-            return usageError("лишний аргумент " + Quoted(request.operands[std::size_t(command.operandCount)]));
-    }
-    for (const auto &[option, value] : given)
+    if (const auto why = OperandCountWhy(command, request.operands))
+        return usageError(*why);
+    for (const auto &[option, value] : scanned.given)
         if (!option->read(value, request))
             return usageError("у --" + std::string(option->name) + " бывает " +
                               (option->accepted ? option->accepted() : OneOf(option->values())) + ", а не " +

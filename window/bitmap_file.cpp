@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <variant>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -84,21 +86,94 @@ QByteArray ReadUpTo(int fd, std::uint64_t count)
 
 } // namespace
 
-// `data` holds the file's first bytes (all of them, or at least its headers),
-// `size` is the whole file's; `needed` receives how many bytes the picture takes.
-static BitmapHeaderCheck CheckBitmapHeaders(QByteArrayView data, std::uint64_t size, std::uint64_t *needed)
+namespace {
+
+// The fields of the information header the checks read; an old OS/2 header
+// has 16-bit sizes and neither compression nor palette size.
+struct InfoHeader {
+    std::uint32_t size;
+    bool core;
+    std::int64_t width, height;
+    std::uint32_t planes, bitCount, compression;
+    std::uint64_t imageSize, coloursUsed;
+};
+
+InfoHeader ReadInfoHeader(QByteArrayView data, std::uint32_t infoSize)
+{
+    const std::size_t info = FileHeaderSize;
+    const bool core = infoSize == CoreHeaderSize;
+    return {infoSize,
+            core,
+            core ? std::int64_t(U16(data, info + 4)) : std::int64_t(std::int32_t(U32(data, info + 4))),
+            core ? std::int64_t(U16(data, info + 6)) : std::int64_t(std::int32_t(U32(data, info + 8))),
+            U16(data, info + (core ? 8 : 12)),
+            U16(data, info + (core ? 10 : 14)),
+            core ? std::uint32_t(Rgb) : U32(data, info + 16),
+            core ? 0 : U32(data, info + 20),
+            core ? 0 : U32(data, info + 32)};
+}
+
+// One plane, a depth bitmaps have, sides within the cap (a negative height
+// is a top-down picture) and a compression the depth takes.
+bool FieldsValid(const InfoHeader &h)
+{
+    if (h.planes != 1)
+        return false;
+    if (h.bitCount != 1 && h.bitCount != 4 && h.bitCount != 8 && h.bitCount != 16 && h.bitCount != 24 &&
+        h.bitCount != 32)
+        return false;
+    if (h.width <= 0 || h.height == 0 || h.height == INT32_MIN)
+        return false;
+    if (h.width > MaxSide || h.height > MaxSide || h.height < -MaxSide)
+        return false;
+    return h.compression == Rgb || (h.compression == Rle8 && h.bitCount == 8) ||
+           (h.compression == Rle4 && h.bitCount == 4) ||
+           (h.compression == BitFields && (h.bitCount == 16 || h.bitCount == 32));
+}
+
+// Where the colour masks (after a plain 40-byte header) and the palette
+// (after the masks) end, or nothing for a palette larger than the depth has.
+std::optional<std::uint64_t> TablesEnd(const InfoHeader &h)
+{
+    std::uint64_t end = FileHeaderSize + h.size;
+    if (h.compression == BitFields && h.size == 40)
+        end += 12;
+    if (h.bitCount <= 8) {
+        const std::uint64_t maxColours = 1ULL << h.bitCount;
+        if (h.coloursUsed > maxColours)
+            return std::nullopt;
+        end += (h.coloursUsed ? h.coloursUsed : maxColours) * (h.core ? 3 : 4);
+    }
+    return end;
+}
+
+// The bytes the pixels take: every row whole for uncompressed data, the
+// announced size for RLE; or why the header gives none.
+std::variant<std::uint64_t, BitmapHeaderCheck> PixelBytes(const InfoHeader &h)
+{
+    if (h.compression == Rle8 || h.compression == Rle4) {
+        if (h.imageSize == 0)
+            return BitmapHeaderCheck::NotValid;
+        return h.imageSize;
+    }
+    const std::uint64_t rows = std::uint64_t(h.height < 0 ? -h.height : h.height);
+    const std::uint64_t stride = (std::uint64_t(h.width) * h.bitCount + 31) / 32 * 4;
+    if (rows > (UINT64_MAX / 2) / stride)
+        return BitmapHeaderCheck::StreamReadError; // more than any file can hold
+    return stride * rows;
+}
+
+// The file header and the information header's size: Complete where the
+// whole information header is there to read.
+BitmapHeaderCheck CheckLeadingHeaders(QByteArrayView data, std::uint64_t size)
 {
     using enum BitmapHeaderCheck;
-    // Every field read below lies in the first FileHeaderSize + 124 bytes,
-    // which `data` holds whenever `size` says the file has them.
     if (size == 0)
         return Empty;
     if (size < FileHeaderSize)
         return StreamReadError;
     if (data[0] != 'B' || data[1] != 'M')
         return NotValid;
-    const std::uint64_t pixelOffset = U32(data, 10);
-
     if (size < FileHeaderSize + 4)
         return StreamReadError;
     const std::uint32_t infoSize = U32(data, FileHeaderSize);
@@ -106,62 +181,35 @@ static BitmapHeaderCheck CheckBitmapHeaders(QByteArrayView data, std::uint64_t s
         return NotValid;
     if (size < FileHeaderSize + infoSize)
         return StreamReadError;
+    return Complete;
+}
 
-    const std::size_t info = FileHeaderSize;
-    const bool core = infoSize == CoreHeaderSize;
-    const std::int64_t width =
-        core ? std::int64_t(U16(data, info + 4)) : std::int64_t(std::int32_t(U32(data, info + 4)));
-    const std::int64_t height =
-        core ? std::int64_t(U16(data, info + 6)) : std::int64_t(std::int32_t(U32(data, info + 8)));
-    const std::uint32_t planes = U16(data, info + (core ? 8 : 12));
-    const std::uint32_t bitCount = U16(data, info + (core ? 10 : 14));
-    const std::uint32_t compression = core ? Rgb : U32(data, info + 16);
-    const std::uint64_t imageSize = core ? 0 : U32(data, info + 20);
-    const std::uint64_t coloursUsed = core ? 0 : U32(data, info + 32);
+} // namespace
 
-    if (planes != 1)
+// `data` holds the file's first bytes (all of them, or at least its headers),
+// `size` is the whole file's; `needed` receives how many bytes the picture takes.
+static BitmapHeaderCheck CheckBitmapHeaders(QByteArrayView data, std::uint64_t size, std::uint64_t *needed)
+{
+    using enum BitmapHeaderCheck;
+    // Every field read lies in the first FileHeaderSize + 124 bytes, which
+    // `data` holds whenever `size` says the file has them.
+    if (const BitmapHeaderCheck leading = CheckLeadingHeaders(data, size); leading != Complete)
+        return leading;
+    const InfoHeader header = ReadInfoHeader(data, U32(data, FileHeaderSize));
+    if (!FieldsValid(header))
         return NotValid;
-    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
+    const auto tablesEnd = TablesEnd(header);
+    if (!tablesEnd)
         return NotValid;
-    if (width <= 0 || height == 0 || height == INT32_MIN)
-        return NotValid;
-    if (width > MaxSide || height > MaxSide || height < -MaxSide)
-        return NotValid;
-    const bool compressionFits = compression == Rgb || (compression == Rle8 && bitCount == 8) ||
-                                 (compression == Rle4 && bitCount == 4) ||
-                                 (compression == BitFields && (bitCount == 16 || bitCount == 32));
-    if (!compressionFits)
-        return NotValid;
-
-    // Colour masks follow a plain 40-byte header; a palette follows the masks.
-    std::uint64_t tablesEnd = FileHeaderSize + infoSize;
-    if (compression == BitFields && infoSize == 40)
-        tablesEnd += 12;
-    if (bitCount <= 8) {
-        const std::uint64_t maxColours = 1ULL << bitCount;
-        if (coloursUsed > maxColours)
-            return NotValid;
-        tablesEnd += (coloursUsed ? coloursUsed : maxColours) * (core ? 3 : 4);
-    }
-    if (size < tablesEnd)
+    if (size < *tablesEnd)
         return StreamReadError;
-
-    // The pixels: every row whole for uncompressed data, the announced size for RLE.
-    const std::uint64_t rows = std::uint64_t(height < 0 ? -height : height);
-    const std::uint64_t stride = (std::uint64_t(width) * bitCount + 31) / 32 * 4;
-    std::uint64_t pixelBytes = 0;
-    if (compression == Rle8 || compression == Rle4) {
-        if (imageSize == 0)
-            return NotValid;
-        pixelBytes = imageSize;
-    } else {
-        if (rows > (UINT64_MAX / 2) / stride)
-            return StreamReadError; // more than any file can hold
-        pixelBytes = stride * rows;
-    }
+    const auto pixels = PixelBytes(header);
+    if (const auto *check = std::get_if<BitmapHeaderCheck>(&pixels))
+        return *check;
+    const std::uint64_t pixelOffset = U32(data, 10), pixelBytes = std::get<std::uint64_t>(pixels);
     if (pixelOffset > size || size - pixelOffset < pixelBytes)
         return StreamReadError;
-    const std::uint64_t end = std::max(tablesEnd, pixelOffset + pixelBytes);
+    const std::uint64_t end = std::max(*tablesEnd, pixelOffset + pixelBytes);
     if (end > MaxPictureBytes)
         return NotValid;
     if (needed != nullptr)

@@ -156,13 +156,68 @@ Failure UsageError(const std::string &why)
     return {"encode: " + why, 2};
 }
 
-Outcome<EncodeOutcome> Run(const Request &asked)
+// Options that do not go together.
+std::optional<Failure> ConflictingOptions(const Request &asked)
 {
     if (asked.tempCoef && asked.bands && *asked.bands != 6)
         return UsageError("--tc бывает только у шести полос");
     if (asked.smd && (asked.bands || asked.tolerance || asked.tempCoef || asked.iec2016))
         return UsageError("--smd не сочетается с --bands, --tolerance, --tc и --iec2016");
+    return std::nullopt;
+}
 
+// The value for the colour code, or why the code takes none; a value finer
+// than hundredths that pink writes says so.
+std::variant<kaltrin::Resistance, Failure> ColourCodeValueOf(const std::string &typed, const Request &asked)
+{
+    const auto read = ReadValueAs(typed, asked.iec2016 ? ColourCode2016Value : ColourCodeValue);
+    const auto *failure = std::get_if<Failure>(&read);
+    if (!failure)
+        return read;
+    const auto thousandths = ReadValueAs(typed, ColourCode2016Value);
+    if (!asked.iec2016 && std::holds_alternative<kaltrin::Resistance>(thousandths) &&
+        kaltrin::ReadValue(typed) == decltype(kaltrin::ReadValue(typed))(kaltrin::ValueError::TooFine) &&
+        Iec2016Writes(std::get<kaltrin::Resistance>(thousandths), asked))
+        return Failure{failure->message + PinkHint};
+    return *failure;
+}
+
+// 0 Ω is the one black band: a band count or a tolerance asked for it is
+// refused.
+std::optional<Failure> ZeroOhmRefusal(kaltrin::Resistance value, const Request &asked)
+{
+    if (!value.isZero())
+        return std::nullopt;
+    if (asked.bands && *asked.bands != 1)
+        return Failure{"0 Ом пишется одной чёрной полосой (перемычка), а не " + std::to_string(*asked.bands) +
+                       " полосами: задайте --bands 1 или не задавайте --bands"};
+    if (asked.tolerance)
+        return Failure{"у 0 Ом (перемычки) нет допуска: не задавайте --tolerance"};
+    return std::nullopt;
+}
+
+// The code as the window reads it where it reads it as asked, else as the
+// 2016 table does.
+CodeReading ReadBack(const std::vector<int> &colours, const kaltrin::EncodeRequest &request)
+{
+    CodeReading code{colours, std::nullopt, kaltrin::Edition::Window, std::nullopt};
+    const auto window = kaltrin::Decode(colours);
+    const auto *read = std::get_if<kaltrin::Reading>(&window);
+    if (read && read->value == request.value && read->tolerance == (request.bands == 1 ? 0 : request.tolerance) &&
+        (request.bands != 6 || read->tempCoef == request.tempCoef)) {
+        code.value = Measured{kaltrin::ReadingText(*read), read->value, read->tolerance, read->tempCoef};
+        return code;
+    }
+    const auto iec = kaltrin::Decode2016(colours);
+    code.value = Measured{kaltrin::ReadingText(*iec), iec->value, iec->tolerance, iec->tempCoef};
+    code.edition = kaltrin::Edition::Iec2016;
+    return code;
+}
+
+Outcome<EncodeOutcome> Run(const Request &asked)
+{
+    if (const auto conflict = ConflictingOptions(asked))
+        return *conflict;
     const std::string &typed = asked.operands[0];
     if (asked.smd) {
         const auto read = ReadValueAs(typed, SmdValue);
@@ -170,44 +225,19 @@ Outcome<EncodeOutcome> Run(const Request &asked)
             return *failure;
         return SmdCodesOf(std::get<kaltrin::Resistance>(read));
     }
-    const auto read = ReadValueAs(typed, asked.iec2016 ? ColourCode2016Value : ColourCodeValue);
-    if (const auto *failure = std::get_if<Failure>(&read)) {
-        // Thousandths of an ohm: pink writes some of them.
-        const auto thousandths = ReadValueAs(typed, ColourCode2016Value);
-        if (!asked.iec2016 && std::holds_alternative<kaltrin::Resistance>(thousandths) &&
-            kaltrin::ReadValue(typed) == decltype(kaltrin::ReadValue(typed))(kaltrin::ValueError::TooFine) &&
-            Iec2016Writes(std::get<kaltrin::Resistance>(thousandths), asked))
-            return Failure{failure->message + PinkHint};
+    const auto read = ColourCodeValueOf(typed, asked);
+    if (const auto *failure = std::get_if<Failure>(&read))
         return *failure;
-    }
     const kaltrin::Resistance value = std::get<kaltrin::Resistance>(read);
-    if (value.isZero() && asked.bands && *asked.bands != 1)
-        return Failure{"0 Ом пишется одной чёрной полосой (перемычка), а не " + std::to_string(*asked.bands) +
-                       " полосами: задайте --bands 1 или не задавайте --bands"};
-    if (value.isZero() && asked.tolerance)
-        return Failure{"у 0 Ом (перемычки) нет допуска: не задавайте --tolerance"};
+    if (const auto refusal = ZeroOhmRefusal(value, asked))
+        return *refusal;
 
     const kaltrin::EncodeRequest request = RequestFor(value, asked);
     const auto encoded = kaltrin::Encode(request);
     if (const auto *error = std::get_if<kaltrin::EncodeError>(&encoded))
         return Failure{EncodeFailureText(*error, request, asked)};
-    const auto &colours = std::get<std::vector<int>>(encoded);
-
-    // The code as the window reads it where it reads it as asked, else as
-    // the 2016 table does.
-    CodeReading code{colours, std::nullopt, kaltrin::Edition::Window, std::nullopt};
-    const auto window = kaltrin::Decode(colours);
-    const auto *read1 = std::get_if<kaltrin::Reading>(&window);
-    if (read1 && read1->value == value && read1->tolerance == (request.bands == 1 ? 0 : request.tolerance) &&
-        (request.bands != 6 || read1->tempCoef == request.tempCoef)) {
-        code.value = Measured{kaltrin::ReadingText(*read1), read1->value, read1->tolerance, read1->tempCoef};
-    } else {
-        const auto iec = kaltrin::Decode2016(colours);
-        code.value = Measured{kaltrin::ReadingText(*iec), iec->value, iec->tolerance, iec->tempCoef};
-        code.edition = kaltrin::Edition::Iec2016;
-    }
     EncodeOutcome outcome;
-    outcome.colours.code = code;
+    outcome.colours.code = ReadBack(std::get<std::vector<int>>(encoded), request);
     return outcome;
 }
 
