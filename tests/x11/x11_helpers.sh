@@ -3,16 +3,17 @@
 # by caption, screen pixels read back. The caller defines fail MESSAGE and
 # the folder $work.
 
-# Runs "$@" until it succeeds, for ten seconds at the most (two seconds for
-# wait_briefly).
-wait_for() { wait_tries 400 "$@"; }
-wait_briefly() { wait_tries 80 "$@"; }
-wait_tries() {
-    local most=$1 tries=0
+# Runs "$@" until it succeeds. The deadline only bounds a wait that never
+# ends, so that a loaded machine (a parallel ctest, Orca starting) slows a
+# passing run rather than failing it: forty seconds at the most, five for
+# wait_briefly, which retries a step that may have been lost.
+wait_for() { wait_until 40 "$@"; }
+wait_briefly() { wait_until 5 "$@"; }
+wait_until() {
+    local deadline=$((SECONDS + $1))
     shift
     until "$@"; do
-        tries=$((tries + 1))
-        [ "$tries" -lt "$most" ] || return 1
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.025
     done
 }
