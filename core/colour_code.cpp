@@ -52,7 +52,7 @@ void AppendReadingText(std::string &out, const Reading &reading)
     AppendTolerance(out, reading.tolerance);
     if (reading.tempCoef > 0) {
         out += ", ТКС ±";
-        AppendDecimal(out, std::uint64_t(reading.tempCoef), 1, {});
+        out += std::to_string(reading.tempCoef);
         out += " ppm/°C";
     }
 }

@@ -13,10 +13,16 @@ using Wide = WideUnsigned;
 // 10^n for n = 0..38.
 Wide Power10(int n)
 {
-    if (n >= 0 && n <= 19)
-        return PowerOfTen(n);
-    Wide p = PowerOfTen(19);
-    for (; n > 19; --n)
+    static constexpr std::array<std::uint64_t, 20> small = [] {
+        std::array<std::uint64_t, 20> p{};
+        for (int i = 0; i < 20; ++i)
+            p[std::size_t(i)] = PowerOfTen(i);
+        return p;
+    }();
+    if (n >= 0 && n < int(small.size()))
+        return small[std::size_t(n)];
+    Wide p = small.back();
+    for (int i = int(small.size()) - 1; i < n; ++i)
         p *= 10;
     return p;
 }
@@ -39,39 +45,31 @@ N RoundedScaled(N numerator, N denominator, int places)
     return result;
 }
 
-// The digits of a whole number, most significant first.
-template <typename N>
-void AppendWhole(std::string &out, N n)
-{
-    char digits[40];
-    char *end = digits + sizeof digits, *at = end;
-    do {
-        *--at = char('0' + int(n % 10));
-        n /= 10;
-    } while (n > 0);
-    out.append(at, end);
-}
-
-// `scaled` / 10^style.places, written in the style.
+// `scaled` / 10^style.places, written in the style: the digits are laid
+// out once in a buffer (39 hold any 128-bit number, and the zeros before a
+// fraction's first digit), then appended whole.
 template <typename N>
 void AppendScaled(std::string &out, N scaled, DecimalStyle style)
 {
-    const std::size_t start = out.size();
-    AppendWhole(out, scaled);
-    const std::size_t places = std::size_t(style.places);
-    if (places == 0)
-        return;
-    std::size_t digits = out.size() - start;
-    if (digits <= places) {
-        out.insert(start, places + 1 - digits, '0');
-        digits = places + 1;
-    }
-    out.insert(out.begin() + std::ptrdiff_t(out.size() - places), style.sign);
-    if (!style.keepZeros) {
-        while (out.back() == '0')
-            out.pop_back();
-        if (out.back() == style.sign)
-            out.pop_back();
+    char digits[48];
+    char *const end = digits + sizeof digits;
+    char *at = end;
+    do {
+        *--at = char('0' + int(scaled % 10));
+        scaled /= 10;
+    } while (scaled > 0);
+    const std::ptrdiff_t places = style.places;
+    while (end - at <= places)
+        *--at = '0';
+    char *const point = end - places;
+    out.append(at, point);
+    char *last = end;
+    if (!style.keepZeros)
+        while (last > point && last[-1] == '0')
+            --last;
+    if (last > point) {
+        out += style.sign;
+        out.append(point, last);
     }
 }
 
@@ -181,7 +179,8 @@ std::string OhmsDecimal(Resistance value)
 void AppendTolerance(std::string &out, int tolerance)
 {
     out += "±";
-    AppendDecimal(out, Magnitude(tolerance), 100, {2});
+    // Hundredths are exact in two places: no division to round.
+    AppendRounded(out, Magnitude(tolerance), {2});
     out += '%';
 }
 
@@ -194,7 +193,9 @@ std::string ToleranceText(int tolerance)
 
 std::string PercentDecimal(int hundredths)
 {
-    return DecimalText(Magnitude(hundredths), 100, {2, '.'});
+    std::string out;
+    AppendRounded(out, Magnitude(hundredths), {2, '.'});
+    return out;
 }
 
 ExactRange RangeOf(Resistance value, int tolerance)
