@@ -60,10 +60,13 @@ void WriteNominal(const std::array<const BandName *, 6> &bands, uint32_t fourBan
     const int five = (fiveBands & 0xFFu) != 0;
     const int six = (sixBands & 0xFFu) != 0;
 
-    // The text is built in a buffer each thread keeps, so that an answer
-    // costs no allocation.
-    thread_local std::string text;
-    text.clear();
+    // The text is built afresh for each call. A per-thread buffer would
+    // save its allocation, but a thread_local object with a destructor
+    // keeps a thread that called the library from ending once a Windows
+    // program has freed the library (the static C++ runtime's destructor
+    // runs in code that is gone).
+    std::string text;
+    text.reserve(64);
     if (four + five + six != 1)
         text = kaltrin::NoBandCountText();
     else

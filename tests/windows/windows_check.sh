@@ -116,6 +116,12 @@ cp "$dist/x64/Kaltrin_Library_2.dll" "$checks/x64/load_library.exe" "$work/"
 (cd "$work" && "$wine" load_library.exe "${cases[@]}") | tr -d '\r' >"$work/answers" || fail "the 64-bit caller failed"
 cmp -s "$work/answers" "$work/linux-answers" || fail "the 64-bit library answers $(head -n 2 "$work/answers" | tr '\n' ' ')"
 echo "the 64-bit library, loaded by name, answers as the Linux library: $(wc -l <"$work/linux-answers") codes"
+# Freed while a thread that called it lives, the library lets that thread
+# end: it keeps no per-thread object with a destructor.
+cp "$checks/x64/free_while_called.exe" "$work/"
+(cd "$work" && timeout 60 "$wine" free_while_called.exe) >"$work/freed" 2>&1 ||
+    fail "freeing the library while a caller lives: $(tr -d '\r' <"$work/freed")"
+echo "$(tr -d '\r' <"$work/freed")"
 mkdir "$work/x86"
 cp "$dist/x86/Kaltrin_Library_2.dll" "$checks/x86/load_library.exe" "$work/x86/"
 if (cd "$work/x86" && "$wine" load_library.exe "${cases[@]}") 2>"$work/x86/err" | tr -d '\r' >"$work/x86/answers" &&
