@@ -8,16 +8,6 @@
 #include <exception>
 #include <string>
 
-namespace {
-
-// Writes all of `text` to `stream`; false with errno set when it cannot.
-bool WriteAll(const std::string &text, std::FILE *stream)
-{
-    return text.empty() || std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     PrepareProcess();
@@ -33,17 +23,17 @@ int main(int argc, char **argv)
     // Standard output is closed here, as coreutils' close_stdout does, so
     // that a write the C library held back until exit is checked too.
     errno = 0;
-    const bool written = WriteAll(result.out, stdout) && std::fflush(stdout) == 0;
+    const bool written = WriteText(result.out, stdout) && std::fflush(stdout) == 0;
     const int writeError = errno;
     const bool closed = std::fclose(stdout) == 0;
     if (!written || !closed) {
         const int reason = !written ? writeError : errno;
         const std::string why = std::string("kaltrin-code: ошибка записи в стандартный вывод: ") +
                                 (reason != 0 ? std::strerror(reason) : "неизвестная причина") + "\n";
-        WriteAll(why, stderr);
+        WriteText(why, stderr);
         status = 1;
     }
-    if (!WriteAll(result.err, stderr) || std::fflush(stderr) != 0)
+    if (!WriteText(result.err, stderr) || std::fflush(stderr) != 0)
         status = 1;
     return status;
 }

@@ -3,6 +3,7 @@
 // One file for POSIX systems, one for Windows; nothing else differs.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,13 @@ std::vector<std::string> ProgramArguments(int argc, char **argv);
 
 // Sets the process up before anything is written: on POSIX systems a closed
 // pipe ends it as it ends any tool, and the system's reasons come in the
-// user's language and in UTF-8; on Windows the console shows UTF-8 and a
-// pipe or file gets the bytes unchanged (no SIGPIPE there: a write to a
-// closed pipe fails and is reported like any failed write).
+// user's language and in UTF-8; on Windows a pipe or file gets the bytes
+// unchanged (no SIGPIPE there: a write to a closed pipe fails and is
+// reported like any failed write). The console's code pages are left as
+// they are.
 void PrepareProcess();
+
+// Writes all of `text` (UTF-8) to `stream`; false with errno set when it
+// cannot. On Windows a console is written in UTF-16, whatever its code page,
+// and anything else gets the UTF-8 bytes.
+bool WriteText(const std::string &text, std::FILE *stream);

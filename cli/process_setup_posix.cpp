@@ -24,3 +24,8 @@ void PrepareProcess()
     if (!std::setlocale(LC_CTYPE, "") || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
         std::setlocale(LC_CTYPE, "C.UTF-8");
 }
+
+bool WriteText(const std::string &text, std::FILE *stream)
+{
+    return text.empty() || std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+}

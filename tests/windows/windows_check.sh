@@ -76,6 +76,22 @@ same_as_linux "after --" decode -- --json
 long=$(printf 'чёрный %.0s' $(seq 1 3000))
 same_as_linux "a long command line" decode $long
 echo "kaltrin-code.exe answers as kaltrin-code does"
+# On a console (script gives wine one): the Russian text arrives whole, and
+# a console set to code page 1251 is 1251 still after the program.
+if command -v script >/dev/null; then
+    cp "$checks/x64/console_probe.exe" "$dist/kaltrin-code.exe" "$work/"
+    (cd "$work" && LANG=C.UTF-8 timeout 120 script -qec "'$wine' console_probe.exe kaltrin-code.exe encode 4k7" \
+        "$work/typescript" </dev/null >/dev/null) || fail "kaltrin-code.exe on a console failed"
+    # What the console showed, without its cursor moves (they also stand
+    # for the spaces).
+    shown=$(sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' "$work/typescript" | tr -d '\r ')
+    for line in ЖёлтыйФиолетовыйКрасныйЗолотистый 4,7кОм±5% 'codepagebefore:1251,after:1251'; do
+        grep -qF -- "$line" <<<"$shown" || fail "the console did not show $line: $(tail -n 4 <<<"$shown")"
+    done
+    echo "on a console: the Russian text whole, the console's code page left as it was"
+else
+    echo "script (bsdutils) is missing: the console check is skipped"
+fi
 
 # The libraries as a Windows program loads them, against the Linux library.
 cases=()
