@@ -65,7 +65,7 @@ std::vector<int> Meanings(std::initializer_list<kaltrin::Edition> editions)
             if (const int meaning = Of(colour, edition);
                 meaning > 0 && std::find(found.begin(), found.end(), meaning) == found.end())
                 found.push_back(meaning);
-    if constexpr (Of == &kaltrin::ToleranceOf)
+    if (Of == &kaltrin::ToleranceOf)
         found.push_back(kaltrin::NoBandTolerance);
     std::sort(found.rbegin(), found.rend());
     return found;
