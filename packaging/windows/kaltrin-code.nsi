@@ -2,14 +2,17 @@
 ; with makensis from the folder scripts/windows fills:
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=2.0 -DDIST=<folder> -DICON=<kaltrin.ico> -DOUT=<setup.exe> kaltrin-code.nsi
 ; It installs kaltrin-code.exe, the library for 32- and 64-bit programs, the
-; licence and the manual in HTML, optionally adds the folder to the system's
-; PATH, and registers an uninstaller that takes all of it away again.
-; Silently: setup.exe /S [/PATH] [/D=folder]; uninstall.exe /S.
+; licence and the manual in HTML, optionally the header and import libraries
+; for C programs and the folder in the system's PATH, and registers an
+; uninstaller that takes all of it away again.
+; Silently: setup.exe /S [/PATH] [/DEVELOP] [/D=folder]; uninstall.exe /S.
 
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
+ManifestDPIAware true
+ManifestSupportedOS all
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
@@ -33,10 +36,13 @@ ShowUninstDetails show
 
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=1049 "ProductName" "Kaltrin"
+VIAddVersionKey /LANG=1049 "CompanyName" "The Kaltrin developers"
+VIAddVersionKey /LANG=1049 "OriginalFilename" "kaltrin-code-${VERSION}-setup.exe"
+VIAddVersionKey /LANG=1049 "InternalName" "kaltrin-code-setup"
 VIAddVersionKey /LANG=1049 "FileDescription" "Установка kaltrin-code и библиотеки Kaltrin_Library_2"
 VIAddVersionKey /LANG=1049 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=1049 "LegalCopyright" "2026 The Kaltrin developers, MIT"
+VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2026 The Kaltrin developers, MIT"
 
 !define MUI_ABORTWARNING
 !define MUI_ICON "${ICON}"
@@ -66,6 +72,7 @@ Section "Основные файлы" SecFiles
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Kaltrin ${VERSION} (kaltrin-code)"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "The Kaltrin developers"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" '"$INSTDIR\kaltrin-code.exe",0'
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
     WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
@@ -73,6 +80,15 @@ Section "Основные файлы" SecFiles
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
     ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+Section /o "Для программистов на C" SecDevelop
+    SetOutPath "$INSTDIR\include"
+    File "${DIST}\include\Kaltrin_Library_2.h"
+    SetOutPath "$INSTDIR\lib\x86"
+    File "${DIST}\lib\x86\Kaltrin_Library_2.lib"
+    SetOutPath "$INSTDIR\lib\x64"
+    File "${DIST}\lib\x64\Kaltrin_Library_2.lib"
 SectionEnd
 
 ; The folder is added at the end of the system's PATH, once; the uninstaller
@@ -101,13 +117,16 @@ Section /o "Папка в PATH" SecPath
 SectionEnd
 
 LangString DESC_SecFiles ${LANG_RUSSIAN} "kaltrin-code.exe, библиотека Kaltrin_Library_2.dll для 32- и 64-разрядных программ, лицензия и руководство."
+LangString DESC_SecDevelop ${LANG_RUSSIAN} "Заголовок Kaltrin_Library_2.h и библиотеки импорта для 32- и 64-разрядных программ на C."
 LangString DESC_SecPath ${LANG_RUSSIAN} "Добавить папку программы в системный PATH, чтобы kaltrin-code запускалась в любой командной строке."
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
     !insertmacro MUI_DESCRIPTION_TEXT ${SecFiles} $(DESC_SecFiles)
+    !insertmacro MUI_DESCRIPTION_TEXT ${SecDevelop} $(DESC_SecDevelop)
     !insertmacro MUI_DESCRIPTION_TEXT ${SecPath} $(DESC_SecPath)
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
 
-; /PATH on the command line chooses the PATH section, for silent installs.
+; /PATH and /DEVELOP on the command line choose the PATH section and the
+; files for C programs, for silent installs.
 Function .onInit
     SetRegView 64
     ${GetParameters} $0
@@ -115,6 +134,11 @@ Function .onInit
     ${GetOptions} $0 "/PATH" $1
     ${IfNot} ${Errors}
         SectionSetFlags ${SecPath} ${SF_SELECTED}
+    ${EndIf}
+    ClearErrors
+    ${GetOptions} $0 "/DEVELOP" $1
+    ${IfNot} ${Errors}
+        SectionSetFlags ${SecDevelop} ${SF_SELECTED}
     ${EndIf}
 FunctionEnd
 
@@ -143,9 +167,16 @@ Section "Uninstall"
     Delete "$INSTDIR\kaltrin-code.ru.html"
     Delete "$INSTDIR\x86\Kaltrin_Library_2.dll"
     Delete "$INSTDIR\x64\Kaltrin_Library_2.dll"
+    Delete "$INSTDIR\include\Kaltrin_Library_2.h"
+    Delete "$INSTDIR\lib\x86\Kaltrin_Library_2.lib"
+    Delete "$INSTDIR\lib\x64\Kaltrin_Library_2.lib"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR\x86"
     RMDir "$INSTDIR\x64"
+    RMDir "$INSTDIR\include"
+    RMDir "$INSTDIR\lib\x86"
+    RMDir "$INSTDIR\lib\x64"
+    RMDir "$INSTDIR\lib"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

@@ -41,7 +41,21 @@ cycle() {
         [ -f "$installed/$file" ] || fail "$what: $file is not installed"
     done
     cmp -s "$installed/x64/Kaltrin_Library_2.dll" "$dist/x64/Kaltrin_Library_2.dll" || fail "$what: another 64-bit library"
+    # The files for C programs only when asked for.
+    local develop=no file
+    [[ " $* " == *" /DEVELOP "* ]] && develop=yes
+    for file in include/Kaltrin_Library_2.h lib/x86/Kaltrin_Library_2.lib lib/x64/Kaltrin_Library_2.lib; do
+        if [ "$develop" = yes ]; then
+            cmp -s "$installed/$file" "$dist/$file" || fail "$what: $file is not installed"
+        else
+            [ ! -e "$installed/$file" ] || fail "$what: $file is installed unasked"
+        fi
+    done
     "$wine" reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 || fail "$what: no uninstall entry"
+    # (reg writes a pipe in the console's code page: the folder's Cyrillic
+    # letters do not come through, the program's name does.)
+    "$wine" reg query "$uninstall_key" /v DisplayIcon 2>/dev/null | tr -d '\r' | grep -qF '\kaltrin-code.exe",0' ||
+        fail "$what: the uninstall entry shows no icon"
     local out
     out=$("$wine" "$folder\\kaltrin-code.exe" encode 4k7 </dev/null) || fail "$what: the installed kaltrin-code failed"
     [ "$out" = "$("$linux_code" encode 4k7)" ] || fail "$what: the installed kaltrin-code says $out"
@@ -70,7 +84,7 @@ cycle() {
 }
 
 default='C:\Program Files\Kaltrin'
-cycle "with PATH" "$default" yes /PATH
+cycle "with PATH and the files for C programs" "$default" yes /PATH /DEVELOP
 # Without, PATH is not touched; into a folder of another name. (/D= takes
 # the rest of the command line unquoted, as cmd.exe passes it; wine would
 # quote a folder with spaces, so this one has none.)

@@ -14,8 +14,8 @@ typedef struct BandName {
 } BandName;
 
 typedef void(__stdcall *GetResistNominalFn)(const BandName *, const BandName *, const BandName *, const BandName *,
-                                             const BandName *, const BandName *, uint32_t, uint32_t, uint32_t,
-                                             BandName *, int32_t);
+                                            const BandName *, const BandName *, uint32_t, uint32_t, uint32_t,
+                                            BandName *, int32_t);
 
 static int Hex(char c)
 {

@@ -41,6 +41,43 @@ ret=$(i686-w64-mingw32-objdump -d --start-address=$start --stop-address=$((start
 [[ $ret == *'ret    $0x2c'* ]] || fail "GetResistNominal returns with: ${ret:-no ret found}"
 echo "libraries: one export each, GetResistNominal; the 32-bit one returns with ret \$0x2c"
 
+# Every file says what it is: version information from the project's
+# version, the icon and the manifest in each program, the installer aware
+# of the screen's DPI.
+version=$("$linux_code" --version | awk '{ print $NF }')
+resources() { x86_64-w64-mingw32-windres -i "$1" -O rc 2>/dev/null || true; }
+for file in kaltrin-code.exe x86/Kaltrin_Library_2.dll x64/Kaltrin_Library_2.dll "kaltrin-code-$version-setup.exe"; do
+    text=$(resources "$dist/$file")
+    grep -qF "VALUE \"FileVersion\", \"$version\"" <<<"$text" || fail "$file: no FileVersion $version"
+    grep -qF "VALUE \"ProductVersion\", \"$version\"" <<<"$text" || fail "$file: no ProductVersion $version"
+    for key in ProductName FileDescription CompanyName LegalCopyright OriginalFilename; do
+        grep -qF "VALUE \"$key\"" <<<"$text" || fail "$file: no $key"
+    done
+    grep -qF "VALUE \"OriginalFilename\", \"$(basename "$file")\"" <<<"$text" || fail "$file: another OriginalFilename"
+    [[ $file == *.dll ]] && continue
+    grep -q 'Type: icon' <<<"$text" || fail "$file has no icon"
+    grep -q 'Type: 24' <<<"$text" || fail "$file has no manifest"
+done
+manifest=$(resources "$dist/kaltrin-code.exe" | sed -n '/Type: 24/,$p')
+[ "$(grep -c 'supportedOS Id' <<<"$manifest")" = 4 ] || fail "kaltrin-code.exe does not name Windows 7 to 11"
+grep -q 'longPathAware.*true' <<<"$manifest" || fail "kaltrin-code.exe is not long-path aware"
+# (The installer's manifest is stored as it is written: its bytes say it.)
+LC_ALL=C grep -aq '<dpiAware[^>]*>true</dpiAware>' "$dist/kaltrin-code-$version-setup.exe" ||
+    fail "the installer is not DPI-aware"
+echo "every program and library carries version $version, the programs their icon and manifest"
+
+# The files for C programs: a program built from the shipped header and
+# import library alone imports the undecorated name from the library, on
+# 32 bits too (the header's stdcall name resolved by the import library).
+for width in x86 x64; do
+    objdump=x86_64-w64-mingw32-objdump
+    [ "$width" = x64 ] || objdump=i686-w64-mingw32-objdump
+    imported=$("$objdump" -p "$checks/$width/bind_at_load.exe" |
+        sed -n '/DLL Name: Kaltrin_Library_2.dll/,/^$/p' | awk 'NF == 3 && $1 != "DLL" { print $3 }')
+    [ "$imported" = GetResistNominal ] || fail "the $width C program imports: ${imported:-nothing from the library}"
+done
+echo "a C program bound through the shipped import libraries imports GetResistNominal, 32- and 64-bit"
+
 [ "$failed" = 0 ] || exit 1
 wine_prepare
 
@@ -132,6 +169,12 @@ cp "$dist/x64/Kaltrin_Library_2.dll" "$checks/x64/load_library.exe" "$work/"
 (cd "$work" && "$wine" load_library.exe "${cases[@]}") | tr -d '\r' >"$work/answers" || fail "the 64-bit caller failed"
 cmp -s "$work/answers" "$work/linux-answers" || fail "the 64-bit library answers $(head -n 2 "$work/answers" | tr '\n' ' ')"
 echo "the 64-bit library, loaded by name, answers as the Linux library: $(wc -l <"$work/linux-answers") codes"
+# The 64-bit C program runs with the library beside it.
+mkdir "$work/bound"
+cp "$dist/x64/Kaltrin_Library_2.dll" "$checks/x64/bind_at_load.exe" "$work/bound/"
+bound=$(cd "$work/bound" && "$wine" bind_at_load.exe | tr -d '\r') || fail "the C program bound at load time failed"
+[ "$bound" = "$(head -n 1 "$work/linux-answers")" ] || fail "the C program bound at load time got $bound"
+echo "the 64-bit C program, bound at load time, answers as the Linux library"
 # Freed while a thread that called it lives, the library lets that thread
 # end: it keeps no per-thread object with a destructor.
 cp "$checks/x64/free_while_called.exe" "$work/"
