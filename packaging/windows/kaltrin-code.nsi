@@ -1,11 +1,16 @@
 ; The Windows installer of kaltrin-code and the evaluation library, made
 ; with makensis from the folder scripts/windows fills:
-;   makensis -INPUTCHARSET UTF8 -DVERSION=2.0 -DDIST=<folder> -DICON=<kaltrin.ico> -DOUT=<setup.exe> kaltrin-code.nsi
+;   makensis -INPUTCHARSET UTF8 -DVERSION=2.0 -DDIST=<folder> -DICON=<kaltrin.ico> -DPATH_TOOL=<kaltrin-path.exe>
+;            -DOUT=<setup.exe> kaltrin-code.nsi
 ; It installs kaltrin-code.exe, the library for 32- and 64-bit programs, the
 ; licence and the manual in HTML, optionally the header and import libraries
 ; for C programs and the folder in the system's PATH, and registers an
 ; uninstaller that takes all of it away again.
 ; Silently: setup.exe /S [/PATH] [/DEVELOP] [/D=folder]; uninstall.exe /S.
+; An earlier installation, wherever it is, is uninstalled first: there is
+; only ever one. Where the PATH step could not be done, the installer and
+; the uninstaller say so on their last page (and exit with status 2 when
+; silent).
 
 Unicode true
 Target amd64-unicode
@@ -16,14 +21,14 @@ ManifestSupportedOS all
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
-!include "WordFunc.nsh"
 !include "LogicLib.nsh"
 !include "WinMessages.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kaltrin"
 !define ENVIRONMENT_KEY "SYSTEM\CurrentControlSet\Control\Session Manager\Environment"
-; The longest text a read gives back whole: a longer value comes cut short.
-!define /math LONGEST_READ ${NSIS_MAX_STRLEN} - 1
+
+; What the last page says: that all is done, or what was not.
+Var FinishText
 
 Name "Kaltrin ${VERSION}"
 Caption "Kaltrin ${VERSION}: kaltrin-code и библиотека"
@@ -51,13 +56,47 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2026 The Kaltrin developers, MIT
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_TEXT "$FinishText"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+!define MUI_FINISHPAGE_TEXT "$FinishText"
+!insertmacro MUI_UNPAGE_FINISH
 !insertmacro MUI_LANGUAGE "Russian"
+
+; An earlier installation is uninstalled (its files, its PATH entry, its
+; uninstall entry) before this one is written, into the same folder or
+; another: "_?=" runs its uninstaller in place and waits for it.
+Function RemoveEarlier
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 == ""
+    ${OrIfNot} ${FileExists} "$0\uninstall.exe"
+        Return
+    ${EndIf}
+    DetailPrint "Удаление прежней установки из $0"
+    ExecWait '"$0\uninstall.exe" /S _?=$0' $1
+    ${If} $1 != 0
+        DetailPrint "Прежняя установка удалена не полностью (код $1)"
+        StrCpy $FinishText "$FinishText$\r$\n$\r$\nПрежняя установка в $0 удалена не полностью: удалите её сами."
+        SetErrorLevel 2
+    ${EndIf}
+    Delete "$0\uninstall.exe"
+    RMDir "$0"
+FunctionEnd
+
+; Runs the PATH program; $0 receives its status (0 changed, 1 nothing to
+; change, 2 failed).
+!macro PathTool action
+    InitPluginsDir
+    File "/oname=$PLUGINSDIR\kaltrin-path.exe" "${PATH_TOOL}"
+    nsExec::ExecToLog '"$PLUGINSDIR\kaltrin-path.exe" ${action} "$INSTDIR"'
+    Pop $0
+!macroend
 
 Section "Основные файлы" SecFiles
     SectionIn RO
+    StrCpy $FinishText "Kaltrin ${VERSION} установлена в $INSTDIR."
+    Call RemoveEarlier
     SetOutPath "$INSTDIR"
     File "${DIST}\kaltrin-code.exe"
     File "${DIST}\LICENSE.txt"
@@ -91,29 +130,21 @@ Section /o "Для программистов на C" SecDevelop
     File "${DIST}\lib\x64\Kaltrin_Library_2.lib"
 SectionEnd
 
-; The folder is added at the end of the system's PATH, once; the uninstaller
-; takes away just that entry, and only when this installer added it. A PATH
-; too long for the installer's strings is left as it is: such a value reads
-; as an error with an empty text, and writing back what was read would lose
-; the user's PATH.
+; The folder is added at the end of the system's PATH, once, by a program of
+; ours that reads and writes PATH at any length; the uninstaller takes away
+; just that entry, and only when this installer added it.
 Section /o "Папка в PATH" SecPath
-    ClearErrors
-    ReadRegStr $0 HKLM "${ENVIRONMENT_KEY}" "Path"
-    StrLen $1 "$0;$INSTDIR"
-    ${If} ${Errors}
-    ${OrIf} $1 >= ${NSIS_MAX_STRLEN}
-        DetailPrint "PATH слишком длинный, чтобы дополнить его: папка не добавлена"
-        Return
-    ${EndIf}
-    ${WordAdd} "$0" ";" "+$INSTDIR" $1
-    ${If} $1 == $0
+    !insertmacro PathTool add
+    ${If} $0 == 0
+        WriteRegDWORD HKLM "${UNINSTALL_KEY}" "AddedToPath" 1
+        DetailPrint "Папка добавлена в PATH"
+    ${ElseIf} $0 == 1
         DetailPrint "Папка уже есть в PATH"
-        Return
+    ${Else}
+        DetailPrint "PATH не удалось изменить: папка не добавлена"
+        StrCpy $FinishText "$FinishText$\r$\n$\r$\nПапка $INSTDIR не добавлена в PATH: его не удалось изменить. Добавьте её сами."
+        SetErrorLevel 2
     ${EndIf}
-    WriteRegExpandStr HKLM "${ENVIRONMENT_KEY}" "Path" "$1"
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "AddedToPath" 1
-    SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
-    DetailPrint "Папка добавлена в PATH"
 SectionEnd
 
 LangString DESC_SecFiles ${LANG_RUSSIAN} "kaltrin-code.exe, библиотека Kaltrin_Library_2.dll для 32- и 64-разрядных программ, лицензия и руководство."
@@ -144,21 +175,17 @@ FunctionEnd
 
 Function un.onInit
     SetRegView 64
+    StrCpy $FinishText "Kaltrin ${VERSION} удалена."
 FunctionEnd
 
 Section "Uninstall"
     ReadRegDWORD $0 HKLM "${UNINSTALL_KEY}" "AddedToPath"
     ${If} $0 == 1
-        ClearErrors
-        ReadRegStr $1 HKLM "${ENVIRONMENT_KEY}" "Path"
-        StrLen $2 $1
-        ${If} ${Errors}
-        ${OrIf} $2 >= ${LONGEST_READ}
-            DetailPrint "PATH слишком длинный, чтобы изменить его: уберите из него $INSTDIR сами"
-        ${Else}
-            ${un.WordAdd} "$1" ";" "-$INSTDIR" $2
-            WriteRegExpandStr HKLM "${ENVIRONMENT_KEY}" "Path" "$2"
-            SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
+        !insertmacro PathTool remove
+        ${If} $0 == 2
+            DetailPrint "PATH не удалось изменить: $INSTDIR осталась в нём"
+            StrCpy $FinishText "$FinishText$\r$\n$\r$\nПапка $INSTDIR осталась в PATH: его не удалось изменить. Уберите её сами."
+            SetErrorLevel 2
         ${EndIf}
     ${EndIf}
     Delete "$INSTDIR\kaltrin-code.exe"

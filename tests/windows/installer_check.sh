@@ -4,7 +4,10 @@
 # found by cmd.exe through PATH when asked for, and after uninstalling, the
 # prefix's files and the system's PATH as they were before, no registry key
 # left. Also: a folder with Cyrillic letters, a PATH that holds
-# the folder already, and a PATH too long to extend safely.
+# the folder already, PATHs longer than the installer's own strings hold
+# (1 100 and 5 000 characters), a PATH that cannot be changed (said, with
+# status 2), and a second installation into another folder (the first one
+# goes).
 # Arguments: the folder of the Windows builds, the Linux kaltrin-code.
 # Exits 77 (skipped) where the installer is not built or wine cannot run.
 set -euo pipefail
@@ -61,9 +64,14 @@ cycle() {
     [ "$out" = "$("$linux_code" encode 4k7)" ] || fail "$what: the installed kaltrin-code says $out"
     if [ "$added" = yes ]; then
         [ "$(path_value)" = "$before_path;$folder" ] || fail "$what: PATH is $(path_value)"
-        # cmd.exe finds kaltrin-code by its name alone.
-        out=$("$wine" cmd /c kaltrin-code --version </dev/null | tr -d '\r') || true
-        [ "$out" = "$("$linux_code" --version)" ] || fail "$what: cmd.exe does not find kaltrin-code through PATH: $out"
+        # cmd.exe finds kaltrin-code by its name alone. (wine itself cuts
+        # the variables it reads from the registry at 1 023 characters, so
+        # with a longer PATH only the registry can say.)
+        if [ $((${#before_path} + ${#folder})) -lt 1000 ]; then
+            out=$("$wine" cmd /c kaltrin-code --version </dev/null | tr -d '\r') || true
+            [ "$out" = "$("$linux_code" --version)" ] ||
+                fail "$what: cmd.exe does not find kaltrin-code through PATH: $out"
+        fi
     else
         [ "$(path_value)" = "$before_path" ] || fail "$what: PATH is $(path_value)"
     fi
@@ -96,11 +104,46 @@ original=$(path_value)
 set_path "$original;$default"
 cycle "with PATH holding the folder already" "$default" no /PATH
 
-# A PATH so long that the installer could not read it whole (its strings
-# hold 1024 characters): left as it is, not cut short.
-long="$original"
-while [ ${#long} -lt 1100 ]; do long="$long;C:\\Tools\\folder${#long}"; done
-set_path "$long"
-cycle "with a PATH too long to extend" "$default" no /PATH
+# PATHs longer than NSIS's strings (1 024 characters): the folder is added
+# and taken away again, the rest byte for byte as it was.
+for length in 1100 5000; do
+    long="$original"
+    while [ ${#long} -lt "$length" ]; do long="$long;C:\\Tools\\folder${#long}"; done
+    set_path "$long"
+    cycle "with a PATH of ${#long} characters" "$default" yes /PATH
+done
 set_path "$original"
+
+# A PATH that cannot be changed (here: not text at all) is left as it is,
+# and the installer says so and ends with status 2.
+"$wine" reg add "$environment" /v Path /t REG_BINARY /d 00 /f >/dev/null
+status=0
+"$wine" "$setup" /S /PATH || status=$?
+"$wineserver" -w
+[ "$status" = 2 ] || fail "an unchangeable PATH: the installer ended with status $status"
+"$wine" reg query "$environment" /v Path | tr -d '\r' | grep -q 'REG_BINARY' || fail "an unchangeable PATH was changed"
+"$wine" "$default\\uninstall.exe" /S || fail "an unchangeable PATH: the uninstaller failed"
+"$wineserver" -w
+set_path "$original"
+[ "$status" = 2 ] && echo "an unchangeable PATH: left as it was, said, status 2"
+
+# A second installation into another folder replaces the first: one
+# uninstall entry, the first folder and its PATH entry gone.
+other='C:\Kaltrin2'
+before_path=$(path_value)
+before_files=$(files)
+"$wine" "$setup" /S /PATH || fail "the first of two installations failed"
+"$wineserver" -w
+"$wine" "$setup" /S "/D=$other" || fail "the second of two installations failed"
+"$wineserver" -w
+[ ! -e "$(unix_path "$default")" ] || fail "two installations: the first folder is left"
+[ "$(path_value)" = "$before_path" ] || fail "two installations: PATH is $(path_value)"
+"$wine" reg query "$uninstall_key" /v InstallLocation 2>/dev/null | tr -d '\r' | grep -qF "$other" ||
+    fail "two installations: the uninstall entry does not point to the second"
+[ -f "$(unix_path "$other")/kaltrin-code.exe" ] || fail "two installations: the second is not installed"
+"$wine" "$other\\uninstall.exe" /S || fail "two installations: the uninstaller failed"
+"$wineserver" -w
+[ "$(files)" = "$before_files" ] || fail "two installations: the files differ after uninstalling"
+! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "two installations: an uninstall entry is left"
+echo "a second installation into another folder: the first one removed, one left, and it uninstalls"
 exit "$failed"
