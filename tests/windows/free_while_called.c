@@ -2,18 +2,13 @@
    the thread end: the thread must end (a library that keeps per-thread
    objects with destructors leaves it hanging in its exit). Exits 0 when the
    thread ended, 1 when it did not within the wait, 2 on a setup failure. */
-#include <stdint.h>
 #include <stdio.h>
 #include <windows.h>
 
-typedef struct BandName {
-    unsigned char length;
-    char text[255];
-} BandName;
+#include "Kaltrin_Library_2.h"
 
-typedef void(__stdcall *GetResistNominalFn)(const BandName *, const BandName *, const BandName *, const BandName *,
-                                            const BandName *, const BandName *, uint32_t, uint32_t, uint32_t,
-                                            BandName *, int32_t);
+/* The function's type from the library's header; it is looked up by name. */
+typedef __typeof__(GetResistNominal) *GetResistNominalFn;
 
 static GetResistNominalFn get;
 static HANDLE called, mayEnd;
