@@ -17,6 +17,18 @@
 
 namespace kaltrin_code {
 
+// How a message names what the user sets: kaltrin-code names its options
+// ("используйте --bands 5"), the page its own controls. Every message that
+// points to a setting takes its words from here.
+struct Wording {
+    std::string (*useBands)(int bands); // "используйте --bands 5"
+    std::string (*only2016)(const char *what); // what: "такая полоса"; "… есть в IEC 60062:2016 (--iec2016), …"
+    std::string (*zeroOhmBands)(int bands); // a band count asked for 0 Ω
+    const char *zeroOhmTolerance;           // a tolerance asked for 0 Ω
+    const char *tempCoefBands;              // a temperature coefficient with other than six bands
+};
+extern const Wording CommandLineWording;
+
 // What a command's command line asks for, read: the operands, and each
 // option's value in a typed field of its own, which holds the option's
 // default where the option is not given. A command reads the fields of
@@ -30,6 +42,7 @@ struct Request {
     bool smd = false, iec2016 = false;
     kaltrin::Series series = kaltrin::Series::E24; // nearest, combine
     int count = 2;                                 // combine: resistors at most
+    const Wording *wording = &CommandLineWording;  // how messages name the settings
 };
 
 // One option, defined once: the usage, the help, the completion, the
@@ -78,6 +91,19 @@ Rendered Rendering(const Request &request)
     return Text(answer);
 }
 
+// The answer of a command's run as the JSON it is rendered to, or a
+// failure: what a front end other than the command line takes.
+using Answered = std::variant<JsonValue, Failure>;
+
+template <auto Run>
+Answered Answering(const Request &request)
+{
+    auto outcome = Run(request);
+    if (Failure *failure = std::get_if<Failure>(&outcome))
+        return std::move(*failure);
+    return Json(std::get<0>(outcome));
+}
+
 struct Command {
     const char *name;
     const char *operands;                   // as the usage names them: "НОМИНАЛ", "ЦВЕТ..."
@@ -89,6 +115,7 @@ struct Command {
     const char *missing;                    // "номинал": what "не задан …" names
     std::vector<std::string> (*operandValues)(std::string_view typed); // for completion, or nullptr
     Rendered (*run)(const Request &request);
+    Answered (*answer)(const Request &request); // the same run, typed
 };
 
 // The table, in the order the help lists the commands.

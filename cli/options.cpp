@@ -205,3 +205,20 @@ const Option CountOption{
     }};
 
 } // namespace kaltrin_code
+
+namespace kaltrin_code {
+
+extern const Wording CommandLineWording = {
+    [](int bands) { return "используйте --bands " + std::to_string(bands); },
+    [](const char *what) {
+        return std::string(what) + " есть в IEC 60062:2016 (--iec2016), но окно программы её не читает";
+    },
+    [](int bands) {
+        return "0 Ом пишется одной чёрной полосой (перемычка), а не " + std::to_string(bands) +
+               " полосами: задайте --bands 1 или не задавайте --bands";
+    },
+    "у 0 Ом (перемычки) нет допуска: не задавайте --tolerance",
+    "--tc бывает только у шести полос",
+};
+
+} // namespace kaltrin_code

@@ -48,6 +48,7 @@ JsonValue ValueJson(const Measured &value)
     out["max_ohms"] = JsonValue::Decimal(range.high);
     out["min_ohms_exact"] = range.low;
     out["max_ohms_exact"] = range.high;
+    out["range_text"] = kaltrin::RangeText(value.value, value.tolerance);
     const auto series = value.value.isZero() ? std::nullopt : kaltrin::SmallestSeries(value.value);
     out["series"] = series ? JsonValue(kaltrin::SeriesName(*series)) : JsonValue();
     out["nearest"] = nullptr;
@@ -68,7 +69,7 @@ JsonValue ReadingJson(const CodeReading &reading)
         out = ValueJson(*reading.value);
     } else {
         for (const char *key : {"ohms", "ohms_exact", "tolerance_percent", "tempco_ppm", "min_ohms", "max_ohms",
-                                "min_ohms_exact", "max_ohms_exact", "series", "nearest"})
+                                "min_ohms_exact", "max_ohms_exact", "range_text", "series", "nearest"})
             out[key] = nullptr;
         out["text"] = reading.fault.value_or("");
     }

@@ -952,7 +952,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"decode", "коричневый", "коричневый", "серебристый", "красный", "--json"},
                  0,
                  R"({"min_ohms": 0.1078, "min_ohms_exact": "0.1078", "max_ohms_exact": "0.1122",
-                 "text": "0,11 Ом ±2%"})"},
+                 "range_text": "0,1078 … 0,1122 Ом", "text": "0,11 Ом ±2%"})"},
         JsonCase{"nearest_in_json",
                  {"decode", "red", "green", "black", "brown", "brown", "--json"},
                  0,

@@ -1,7 +1,7 @@
 // The twelve colours as the window knows them: the name the selectors show
 // (and the evaluator is handed, as Windows-1251 bytes), the band picture's
 // file below the working directory, and the paint the artwork tool draws
-// that picture with. The names and their order, silver, gold, then black to
+// that picture with (the core's, which the web page paints with too). The names and their order, silver, gold, then black to
 // white, come from the colour-code core; this file adds only what is the
 // window's own, row by row in the core's order, each row keyed by the core's
 // English name and checked against it when compiled. Row r of this 0-based
@@ -9,6 +9,7 @@
 #pragma once
 
 #include "colour_code.h"
+#include "colour_paint.h"
 #include "utf8.h"
 
 #include <QRgb>
@@ -51,27 +52,25 @@ constexpr QStringView ColourName(std::size_t row)
     return QStringView(ColourNames16[row].text.data(), qsizetype(ColourNames16[row].size));
 }
 
-// What the window adds to a colour of the core.
+// What the window adds to a colour of the core: its band picture.
 struct ColourLook {
     std::string_view key;    // the core's English name of the row's colour
     const char *pictureFile; // relative to the working directory
-    QRgb paint;
-    bool metallic; // drawn with a stronger highlight
 };
 
 inline constexpr std::array<ColourLook, 12> ColourLooks = {{
-    {"silver", "color lines/s_silver.bmp", qRgb(178, 182, 188), true},
-    {"gold", "color lines/s_gold.bmp", qRgb(196, 154, 48), true},
-    {"black", "color lines/b_black.bmp", qRgb(24, 24, 24), false},
-    {"brown", "color lines/b_brown.bmp", qRgb(122, 66, 24), false},
-    {"red", "color lines/b_red.bmp", qRgb(212, 28, 28), false},
-    {"orange", "color lines/b_orange.bmp", qRgb(244, 128, 16), false},
-    {"yellow", "color lines/b_yellow.bmp", qRgb(246, 214, 20), false},
-    {"green", "color lines/b_green.bmp", qRgb(28, 150, 56), false},
-    {"blue", "color lines/b_blue.bmp", qRgb(36, 92, 214), false},
-    {"violet", "color lines/b_violet.bmp", qRgb(132, 52, 176), false},
-    {"grey", "color lines/b_grey.bmp", qRgb(132, 132, 132), false},
-    {"white", "color lines/b_white.bmp", qRgb(246, 246, 242), false},
+    {"silver", "color lines/s_silver.bmp"},
+    {"gold", "color lines/s_gold.bmp"},
+    {"black", "color lines/b_black.bmp"},
+    {"brown", "color lines/b_brown.bmp"},
+    {"red", "color lines/b_red.bmp"},
+    {"orange", "color lines/b_orange.bmp"},
+    {"yellow", "color lines/b_yellow.bmp"},
+    {"green", "color lines/b_green.bmp"},
+    {"blue", "color lines/b_blue.bmp"},
+    {"violet", "color lines/b_violet.bmp"},
+    {"grey", "color lines/b_grey.bmp"},
+    {"white", "color lines/b_white.bmp"},
 }};
 
 static_assert(ColourLooks.size() == kaltrin::Colours.size(), "one look for each colour of the core");
@@ -94,7 +93,8 @@ struct ColourEntry {
 inline constexpr std::array<ColourEntry, 12> ColourTable = [] {
     std::array<ColourEntry, 12> table{};
     for (std::size_t i = 0; i < table.size(); ++i)
-        table[i] = {ColourName(i), ColourLooks[i].pictureFile, ColourLooks[i].paint, ColourLooks[i].metallic};
+        table[i] = {ColourName(i), ColourLooks[i].pictureFile, QRgb(0xFF000000u | kaltrin::ColourPaints[i]),
+                    kaltrin::IsMetallic(int(i))};
     return table;
 }();
 

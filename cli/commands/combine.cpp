@@ -371,6 +371,7 @@ extern const Command CombineCommand = {
     1,
     "номинал",
     nullptr,
-    Rendering<Run>};
+    Rendering<Run>,
+    Answering<Run>};
 
 } // namespace kaltrin_code

@@ -150,6 +150,7 @@ extern const Command DecodeCommand = {
     -1,
     "цвет",
     Colours,
-    Rendering<Run>};
+    Rendering<Run>,
+    Answering<Run>};
 
 } // namespace kaltrin_code

@@ -29,7 +29,11 @@ kaltrin::EncodeRequest RequestFor(kaltrin::Resistance value, const Request &aske
             asked.tempCoef.value_or(DefaultTempCoef), edition};
 }
 
-const char PinkHint[] = ": розовая полоса (×0,001) есть в IEC 60062:2016 (--iec2016), но окно программы её не читает";
+// Where pink would write the value: its table is the 2016 one.
+std::string PinkHint(const Request &asked)
+{
+    return ": " + asked.wording->only2016("розовая полоса (×0,001)");
+}
 
 // Whether --iec2016 with the other options asked writes the value.
 bool Iec2016Writes(kaltrin::Resistance value, const Request &asked)
@@ -50,7 +54,7 @@ std::string EncodeFailureText(kaltrin::EncodeError error, const kaltrin::EncodeR
     const bool window = request.edition == kaltrin::Edition::Window;
     if (window && (error == EncodeError::NoTolerance || error == EncodeError::NoTempCoef) &&
         Iec2016Writes(request.value, asked))
-        return text + ": такая полоса есть в IEC 60062:2016 (--iec2016), но окно программы её не читает";
+        return text + ": " + asked.wording->only2016("такая полоса");
     if (countChosen && !asked.tempCoef &&
         (error == EncodeError::TooManyDigits || error == EncodeError::TooFine || error == EncodeError::TooLarge))
         for (int bands : {4, 5, 3, 6}) {
@@ -58,10 +62,10 @@ std::string EncodeFailureText(kaltrin::EncodeError error, const kaltrin::EncodeR
             other.bands = bands;
             if (bands != request.bands &&
                 std::holds_alternative<std::vector<int>>(kaltrin::Encode(RequestFor(request.value, other))))
-                return text + ": используйте --bands " + std::to_string(bands);
+                return text + ": " + asked.wording->useBands(bands);
         }
     if (window && error == EncodeError::TooFine && Iec2016Writes(request.value, asked))
-        return text + PinkHint;
+        return text + PinkHint(asked);
     return text;
 }
 
@@ -151,18 +155,19 @@ Outcome<EncodeOutcome> SmdCodesOf(kaltrin::Resistance value)
     return outcome;
 }
 
-Failure UsageError(const std::string &why)
+// On the command line a usage error names the command.
+Failure UsageError(const Request &asked, const std::string &why)
 {
-    return {"encode: " + why, 2};
+    return {(asked.wording == &CommandLineWording ? "encode: " : "") + why, 2};
 }
 
 // Options that do not go together.
 std::optional<Failure> ConflictingOptions(const Request &asked)
 {
     if (asked.tempCoef && asked.bands && *asked.bands != 6)
-        return UsageError("--tc бывает только у шести полос");
+        return UsageError(asked, asked.wording->tempCoefBands);
     if (asked.smd && (asked.bands || asked.tolerance || asked.tempCoef || asked.iec2016))
-        return UsageError("--smd не сочетается с --bands, --tolerance, --tc и --iec2016");
+        return UsageError(asked, "--smd не сочетается с --bands, --tolerance, --tc и --iec2016");
     return std::nullopt;
 }
 
@@ -178,7 +183,7 @@ std::variant<kaltrin::Resistance, Failure> ColourCodeValueOf(const std::string &
     if (!asked.iec2016 && std::holds_alternative<kaltrin::Resistance>(thousandths) &&
         kaltrin::ReadValue(typed) == decltype(kaltrin::ReadValue(typed))(kaltrin::ValueError::TooFine) &&
         Iec2016Writes(std::get<kaltrin::Resistance>(thousandths), asked))
-        return Failure{failure->message + PinkHint};
+        return Failure{failure->message + PinkHint(asked)};
     return *failure;
 }
 
@@ -189,10 +194,9 @@ std::optional<Failure> ZeroOhmRefusal(kaltrin::Resistance value, const Request &
     if (!value.isZero())
         return std::nullopt;
     if (asked.bands && *asked.bands != 1)
-        return Failure{"0 Ом пишется одной чёрной полосой (перемычка), а не " + std::to_string(*asked.bands) +
-                       " полосами: задайте --bands 1 или не задавайте --bands"};
+        return Failure{asked.wording->zeroOhmBands(*asked.bands)};
     if (asked.tolerance)
-        return Failure{"у 0 Ом (перемычки) нет допуска: не задавайте --tolerance"};
+        return Failure{asked.wording->zeroOhmTolerance};
     return std::nullopt;
 }
 
@@ -259,6 +263,7 @@ extern const Command EncodeCommand = {
     1,
     "номинал",
     nullptr,
-    Rendering<Run>};
+    Rendering<Run>,
+    Answering<Run>};
 
 } // namespace kaltrin_code

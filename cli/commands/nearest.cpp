@@ -132,7 +132,8 @@ extern const Command NearestCommand = {
     1,
     "номинал",
     nullptr,
-    Rendering<Nearest>};
+    Rendering<Nearest>,
+    Answering<Nearest>};
 
 extern const Command SeriesCommand = {"series",
                                       "РЯД",
@@ -143,6 +144,7 @@ extern const Command SeriesCommand = {"series",
                                       1,
                                       "ряд",
                                       SeriesNamesStarting,
-                                      Rendering<Series>};
+                                      Rendering<Series>,
+                                      Answering<Series>};
 
 } // namespace kaltrin_code

@@ -98,6 +98,7 @@ extern const Command SmdCommand = {
     1,
     "код",
     nullptr,
-    Rendering<Run>};
+    Rendering<Run>,
+    Answering<Run>};
 
 } // namespace kaltrin_code
