@@ -982,6 +982,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  R"({"exact": false, "series_asked": "E24",
                  "below": {"text": "4,7 кОм", "ohms": 4700.0, "ohms_exact": "4700", "deviation_percent": -2.1,
+                           "deviation_text": "-2,1%",
                            "colours": ["Жёлтый", "Фиолетовый", "Красный", "Золотистый"]},
                  "above": {"text": "5,1 кОм", "ohms": 5100.0, "ohms_exact": "5100", "deviation_percent": 6.3,
                            "colours": ["Зелёный", "Коричневый", "Красный", "Золотистый"]}})"},

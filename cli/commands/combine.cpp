@@ -279,16 +279,26 @@ std::string Percent(const Combination &c, char sign)
     return kaltrin::SignedDecimalText(c.exactDeviation.below, size.num * 100, size.den, {3, sign, true}, sign == ',');
 }
 
+// "≈ 777,058824 Ом" or "= 1 кОм": the combination's value to a millionth
+// of an ohm, in the value's unit.
+std::string ValueText(const CombineAnswer &answer, const Combination &c)
+{
+    const Fraction ohms = answer.ohms(c.value);
+    return (c.exactDeviation.size.num == 0 ? "= " : "≈ ") + kaltrin::OhmsText(ohms.num, ohms.den, 6);
+}
+
+// "+0,008%", or "точно".
+std::string DeviationText(const Combination &c)
+{
+    return c.exactDeviation.size.num == 0 ? std::string("точно") : Percent(c, ',') + "%";
+}
+
 std::string Text(const CombineAnswer &answer)
 {
     std::string out = kaltrin::ResistanceText(answer.target) + " из " + (answer.count == 2 ? "двух" : "двух или трёх") +
                       " номиналов ряда " + kaltrin::SeriesName(answer.series) + ":\n";
     for (const Combination &c : answer.best) {
-        // To a millionth of an ohm, in the value's unit.
-        const Fraction ohms = answer.ohms(c.value);
-        const bool exact = c.exactDeviation.size.num == 0;
-        out += Formula(answer, c) + (exact ? " = " : " ≈ ") + kaltrin::OhmsText(ohms.num, ohms.den, 6) + " (" +
-               (exact ? std::string("точно") : Percent(c, ',') + "%") + ")\n";
+        out += Formula(answer, c) + " " + ValueText(answer, c) + " (" + DeviationText(c) + ")\n";
         for (int i = 0; i < Count(c.shape); ++i)
             out += "  " + ValueOf(answer, c.values[std::size_t(i)]) + ": " +
                    DefaultCodeText(DefaultCodeOf(answer.resistance(c.values[std::size_t(i)]))) + "\n";
@@ -334,7 +344,9 @@ JsonValue Json(const CombineAnswer &answer)
                                        {"ohms", JsonValue::Decimal(ohms)},
                                        {"ohms_rounded", ohms},
                                        {"exact", c.exactDeviation.size.num == 0},
-                                       {"deviation_percent", JsonValue::Decimal(percent)}});
+                                       {"deviation_percent", JsonValue::Decimal(percent)},
+                                       {"value_text", ValueText(answer, c)},
+                                       {"deviation_text", DeviationText(c)}});
     }
     return out;
 }

@@ -53,6 +53,7 @@ JsonValue Json(const NearestAnswer &answer)
             {"ohms", JsonValue::Decimal(exact)},
             {"ohms_exact", exact},
             {"deviation_percent", JsonValue::Decimal(DeviationPercent(answer.value, *neighbour, {1, '.'}, false))},
+            {"deviation_text", DeviationPercent(answer.value, *neighbour) + "%"},
             {"colours", ColoursJson(code.colours)},
             {"colours_note", code.colours.empty() ? JsonValue(code.whyNone) : JsonValue()}};
     }

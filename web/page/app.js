@@ -1,144 +1,380 @@
-// The page: kaltrin-code's own commands, compiled with the core, answer
-// every pick; the bands are painted as SVG.
+// The page: every view asks the colour-code core (compiled to WebAssembly)
+// for a typed answer and shows it, each reading in a block of its own. The
+// first view is already in the page when it arrives; this only wires it.
 'use strict';
 
-// How each colour is painted (the colour-code core names them, in its order).
-const PAINT = {
-  silver: '#c0c0c0', gold: '#d4a017', black: '#000000', brown: '#7b3f00', red: '#e00000', orange: '#ff8c00',
-  yellow: '#ffe000', green: '#00a000', blue: '#1e50ff', violet: '#8b00c9', grey: '#808080', white: '#ffffff',
-};
-const CAPTIONS = ['Первая полоса', 'Вторая полоса', 'Третья полоса', 'Четвёртая полоса', 'Пятая полоса',
-                  'Шестая полоса'];
-
 const $ = id => document.getElementById(id);
+const R = self.KaltrinRender;
+const VIEWS = ['read', 'write', 'smd', 'nearest', 'combine'];
 
-function lines(text) {
-  return text.split('\n').filter(line => line.length > 0);
+function element(name, attributes = {}, ...children) {
+  const made = document.createElement(name);
+  for (const [key, value] of Object.entries(attributes))
+    made.setAttribute(key, value);
+  made.append(...children);
+  return made;
 }
 
-// Shows an answer, or why there is none: its first line in the result box,
-// the rest below it.
-function show(resultId, detailsId, answer) {
-  const all = lines(answer.out || answer.err);
-  $(resultId).textContent = all.length ? all[0] : '';
-  const details = $(detailsId);
-  details.replaceChildren(...all.slice(1).filter(line => !line.startsWith('Подробнее:'))
-    .map(line => Object.assign(document.createElement('li'), {textContent: line})));
+// A block of an answer: its heading and its lines.
+function block(heading, lines) {
+  const id = 'block-' + (block.next = (block.next || 0) + 1);
+  return element('section', {class: 'block', 'aria-labelledby': id}, element('h4', {id}, heading),
+    ...lines.filter(line => line).map(line => typeof line === 'string' ? element('p', {}, line) : line));
 }
 
-// Draws a resistor with bands of the given English colour names.
-function paint(svg, englishNames) {
-  const ns = 'http://www.w3.org/2000/svg';
-  const title = svg.querySelector('title');
-  svg.replaceChildren(title);
-  const make = (name, attributes) => {
-    const element = document.createElementNS(ns, name);
-    for (const [key, value] of Object.entries(attributes))
-      element.setAttribute(key, value);
-    svg.appendChild(element);
-    return element;
-  };
-  make('line', {x1: 10, y1: 45, x2: 310, y2: 45, stroke: '#9a9a9a', 'stroke-width': 4});
-  make('rect', {x: 70, y: 15, width: 180, height: 60, rx: 22, fill: '#e7cfa3', stroke: '#a88a5a'});
-  // Evenly over the body; from four bands on, the last (the tolerance) apart.
-  const count = englishNames.length;
-  const apart = count >= 4;
-  const spread = apart ? count - 1 : count;
-  englishNames.forEach((english, i) => {
-    const x = apart && i === count - 1 ? 222 : 92 + (spread > 1 ? i * (apart ? 100 : 110) / (spread - 1) : 55);
-    make('rect', {x, y: 15, width: 12, height: 60, fill: PAINT[english] || 'none', stroke: '#555', 'stroke-width': .5,
-                  'data-colour': english});
-  });
+// Shows the main line of an answer in a result box; an error as an error,
+// with the field it is about marked.
+function showResult(box, text, {error = false, field = null} = {}) {
+  $(box).textContent = text;
+  $(box).classList.toggle('error', error);
+  if (field)
+    field.setAttribute('aria-invalid', String(error));
+}
+
+function loadFailed(why) {
+  const message = $('load-message');
+  message.textContent = 'Не удалось загрузить вычислитель страницы (WebAssembly): ' + why +
+    '. Обновите страницу; если не поможет, откройте её в другом браузере.';
+  message.hidden = false;
+  document.body.dataset.ready = 'failed';
 }
 
 function start(core) {
-  // kaltrin-code's arguments as UTF-8, each ended by a zero byte.
   const encoder = new TextEncoder();
-  const run = args => {
-    const packed = encoder.encode(args.map(arg => arg + '\0').join(''));
-    const at = core._malloc(packed.length + 1);
-    core.HEAPU8.set(packed, at);
+  const model = JSON.parse(core.UTF8ToString(core._kaltrin_model()));
+  // Calls the core: texts go over as UTF-8, cut one byte past what the
+  // core takes at all, so that a pasted book costs nothing.
+  const ask = (name, ...args) => {
+    const held = [];
     try {
-      return JSON.parse(core.UTF8ToString(core._kaltrin_run(at, packed.length)));
+      const passed = args.map(arg => {
+        if (typeof arg !== 'string')
+          return arg;
+        const bytes = encoder.encode(arg.slice(0, model.most_bytes + 1)).subarray(0, model.most_bytes + 1);
+        const at = core._malloc(bytes.length + 1);
+        held.push(at);
+        core.HEAPU8.set(bytes, at);
+        core.HEAPU8[at + bytes.length] = 0;
+        return at;
+      });
+      return JSON.parse(core.UTF8ToString(core['_kaltrin_' + name](...passed)));
     } finally {
-      core._free(at);
+      held.forEach(at => core._free(at));
     }
   };
-  const model = JSON.parse(core.UTF8ToString(core._kaltrin_colours()));
-  const colours = model.colours;
-  const englishOf = name => (colours.find(c => c.name === name) || {}).english;
+  const colourIndex = name => model.colours.findIndex(c => c.name === name);
+  const names = list => (list || []).join(' ');
+  const indexes = list => (list || []).map(colourIndex);
 
-  // The six selectors, each labelled by its caption.
-  const selects = CAPTIONS.map((caption, i) => {
-    const label = document.createElement('label');
-    label.textContent = caption;
-    const select = document.createElement('select');
-    select.id = 'band' + (i + 1);
-    label.appendChild(select);
-    $('bands').appendChild(label);
-    select.addEventListener('change', evaluate);
-    return select;
-  });
-
-  function bandCount() {
-    return Number(document.querySelector('input[name="bands"]:checked').value);
+  // The lines every value has: its range, its series or its neighbours.
+  function valueLines(value) {
+    const lines = [value.range_text ? 'Допуск: ' + value.range_text : ''];
+    if (value.series)
+      lines.push('Ряд ' + value.series + ' (IEC 60063)');
+    else if (value.nearest)
+      lines.push('Не из стандартных рядов: проверьте полосы',
+        ...Object.entries(value.nearest).map(([series, near]) =>
+          'Ближайшие в ' + series + ': ' + [near.below, near.above].filter(n => n).map(n => n.text).join(' и ')));
+    if (value.tempco_ppm)
+      lines.push('ТКС: ' + value.tempco_ppm + '\u00A0ppm/°C');
+    return lines;
   }
 
-  // Offers each position exactly the colours its role allows in this mode.
+  // A reading of one end: the main table's, and the 2016 table's where it
+  // reads otherwise.
+  function readingBlocks(reading, heading) {
+    const out = [];
+    if (reading.table === 'IEC 60062:2016' && reading.fault)
+      out.push(block(heading, [reading.fault]));
+    if (reading.table)
+      out.push(block(reading.table === 'IEC 60062:2016' ? heading + ' по IEC 60062:2016' : heading,
+                     [reading.text, ...valueLines(reading)]));
+    else if (reading.fault)
+      out.push(block(heading, [reading.fault]));
+    if (reading.iec2016)
+      out.push(block(heading + ' по IEC 60062:2016', [reading.iec2016.text, ...valueLines(reading.iec2016)]));
+    return out;
+  }
+
+  const standard = end => end.ohms === 0 || !!end.series || !!(end.iec2016 && end.iec2016.series);
+
+  // ——— reading bands ———
+  const selects = [...document.querySelectorAll('#bands select')];
+  const bandCount = () => Number(document.querySelector('input[name="bands"]:checked').value);
+  const picked = () => selects.slice(0, bandCount()).map(select => Number(select.value));
+
   function offer() {
-    const lists = model.positions[String(bandCount())];
+    const count = bandCount();
+    const used = (model.positions[String(count)] || []).length;
     selects.forEach((select, i) => {
-      const kept = select.value;
-      const list = lists[i] || [];
-      select.parentElement.hidden = i >= lists.length;
-      select.replaceChildren(Object.assign(document.createElement('option'), {value: '', textContent: 'Введите цвет'}),
-        ...list.map(index => Object.assign(document.createElement('option'),
-                                           {value: colours[index].name, textContent: colours[index].name})));
-      select.value = list.some(index => colours[index].name === kept) ? kept : '';
+      const kept = Number(select.value);
+      select.innerHTML = R.bandOptions(model, count, i, kept);
+      select.closest('.band').hidden = i >= used;
     });
-    evaluate();
   }
 
   function evaluate() {
-    const picked = selects.slice(0, bandCount()).map(select => select.value);
-    show('result', 'details', run(['decode', ...picked]));
-    paint($('picture'), picked.filter(name => name).map(englishOf));
-    $('picture').setAttribute('aria-description', picked.map(name => name || '—').join(', '));
+    const colours = picked();
+    selects.forEach(select => {
+      const swatch = select.previousElementSibling;
+      const colour = Number(select.value);
+      swatch.style.background = colour >= 0 ? model.colours[colour].paint : '';
+    });
+    $('picture').innerHTML = R.resistor(model, colours, 'Резистор с выбранными полосами');
+    $('picture').setAttribute('aria-description',
+      colours.map(c => c >= 0 ? model.colours[c].name : 'не выбрана').join(', '));
+    const answered = ask('read', colours.length, ...[0, 1, 2, 3, 4, 5].map(i => colours[i] ?? -1));
+    const blocks = [];
+    if (answered.answer) {
+      const a = answered.answer;
+      showResult('result', a.text);
+      blocks.push(...readingBlocks(a, 'Чтение'));
+      if (a.reversed) {
+        const heading = 'С другого конца (' + names(a.reversed.colours) + ')';
+        blocks.push(...readingBlocks(a.reversed, heading));
+        const firstStandard = standard(a), otherStandard = standard(a.reversed);
+        if (firstStandard !== otherStandard)
+          blocks.push(block('Какой конец первый', [firstStandard
+            ? 'Вероятно, полосы прочитаны верно: стандартный номинал даёт только это чтение.'
+            : 'Вероятно, полосы надо читать с другого конца: стандартный номинал даёт только то чтение.']));
+      }
+    } else {
+      showResult('result', answered.note || answered.error, {error: !!answered.error});
+    }
+    $('read-blocks').replaceChildren(...blocks);
   }
 
-  document.querySelectorAll('input[name="bands"]').forEach(radio => radio.addEventListener('change', offer));
+  // ——— writing a value ———
+  function offerWriteLists() {
+    const table = $('write-table').value === '1' ? 'iec2016' : 'window';
+    const keep = (id, first, list) => {
+      const kept = $(id).value;
+      $(id).innerHTML = R.choices(first, list, list.some(item => String(item.value) === kept) ? kept : '');
+    };
+    keep('write-tolerance', 'как принято', model.tolerances[table]);
+    keep('write-tc', 'как принято', model.tempcos[table]);
+  }
 
-  $('write-form').addEventListener('submit', event => {
-    event.preventDefault();
-    const args = ['encode', $('value').value];
-    if ($('write-bands').value)
-      args.push('--bands', $('write-bands').value);
-    const answer = run(args);
-    show('write-result', 'write-details', answer);
-    const json = run([...args, '--json']);
-    const written = json.status === 0 ? JSON.parse(json.out).colours || [] : [];
-    paint($('write-picture'), written.map(englishOf));
-    const smd = run(['encode', $('value').value, '--smd']);
-    if (smd.status === 0)
-      $('write-details').appendChild(Object.assign(document.createElement('li'),
-                                                   {textContent: 'SMD: ' + lines(smd.out).join('; ')}));
-  });
+  function write() {
+    const field = $('value');
+    const answered = ask('write', field.value, Number($('write-bands').value || 0),
+                         Number($('write-tolerance').value || 0), Number($('write-tc').value || 0),
+                         Number($('write-table').value));
+    const colours = answered.colours, blocks = [];
+    let painted = [];
+    if (colours.answer) {
+      const a = colours.answer;
+      showResult('write-result', names(a.colours), {field});
+      painted = indexes(a.colours);
+      blocks.push(block(a.table === 'IEC 60062:2016' ? 'Полосы по IEC 60062:2016' : 'Полосы',
+                        [names(a.colours), a.text, ...valueLines(a)]));
+    } else {
+      showResult('write-result', colours.error, {error: true, field});
+    }
+    if (answered.smd && answered.smd.answer) {
+      const codes = answered.smd.answer.codes;
+      blocks.push(block('SMD-коды', [
+        codes.zero.length ? 'Перемычка: ' + codes.zero.join(', ') : '',
+        codes.three_digit.length ? 'Трёхзначный код: ' + codes.three_digit.join(', ') : '',
+        codes.four_digit.length ? 'Четырёхзначный код: ' + codes.four_digit.join(', ') : '',
+        codes.eia96.length ? 'EIA-96 (±1%): ' + codes.eia96.join(', ') : '']));
+    } else if (answered.smd && answered.smd.error) {
+      blocks.push(block('SMD-коды', [answered.smd.error]));
+    }
+    $('write-picture').innerHTML = R.resistor(model, painted, 'Резистор с полосами номинала');
+    $('write-blocks').replaceChildren(...blocks);
+  }
 
-  $('smd-form').addEventListener('submit', event => {
-    event.preventDefault();
-    show('smd-result', 'smd-details', run(['smd', $('smd-code').value]));
-  });
+  // ——— an SMD code ———
+  function readSmd() {
+    const field = $('smd-code');
+    const answered = ask('smd', field.value);
+    if (!answered.answer) {
+      showResult('smd-result', answered.error, {error: true, field});
+      $('smd-blocks').replaceChildren();
+      return;
+    }
+    const readings = answered.answer.readings;
+    showResult('smd-result', readings.map(r => r.text).join(' или '), {field});
+    $('smd-blocks').replaceChildren(...readings.map((r, i) =>
+      block((readings.length > 1 ? 'Чтение ' + (i + 1) + ': ' : '') + r.kind_text, [r.text, ...valueLines(r)])));
+  }
 
-  document.querySelectorAll('nav button').forEach(button => button.addEventListener('click', () => {
-    document.querySelectorAll('nav button').forEach(other => other.setAttribute('aria-pressed', String(other === button)));
-    for (const id of ['read', 'write', 'smd'])
-      $(id).hidden = id !== button.dataset.view;
+  // ——— the series ———
+  const seriesIndex = id => model.series.indexOf($(id).value);
+
+  function nearest() {
+    const field = $('nearest-value');
+    const answered = ask('nearest', field.value, seriesIndex('nearest-series'));
+    const blocks = [];
+    const near = answered.nearest || answered;
+    if (near.answer) {
+      const a = near.answer;
+      showResult('nearest-result', a.text + (a.exact ? ' входит в ряд ' : ' не входит в ряд ') + a.series_asked, {field});
+      if (a.exact)
+        blocks.push(block('Цвета', [a.colours ? names(a.colours) : a.colours_note]));
+      else
+        blocks.push(block('Ближайшие в ' + a.series_asked, [a.below, a.above].filter(n => n).map(n =>
+          n.text + ' (' + n.deviation_text + '): ' + (n.colours ? names(n.colours) : n.colours_note))));
+    } else {
+      showResult('nearest-result', near.error, {error: true, field});
+    }
+    if (answered.series && answered.series.answer) {
+      const s = answered.series.answer;
+      blocks.push(block('Ряд ' + s.series + ' на одной декаде', [s.values.join(' ')]));
+    }
+    $('nearest-blocks').replaceChildren(...blocks);
+  }
+
+  function combine() {
+    const field = $('combine-value');
+    const answered = ask('combine', field.value, seriesIndex('combine-series'), Number($('combine-count').value));
+    if (!answered.answer) {
+      showResult('combine-result', answered.error, {error: true, field});
+      $('combine-blocks').replaceChildren();
+      return;
+    }
+    const list = answered.answer.combinations;
+    const line = c => c.text + ' ' + c.value_text + ' (' + c.deviation_text + ')';
+    showResult('combine-result', list.length ? line(list[0]) : 'Нет соединений из ряда ' + answered.answer.series_asked,
+               {field});
+    $('combine-blocks').replaceChildren(...list.map((c, i) => block('Соединение ' + (i + 1) + ': ' + line(c),
+      c.resistors.map(r => r.text + ': ' + (r.colours ? names(r.colours) : r.colours_note)))));
+  }
+
+  // ——— the address: the view and the choices, so a link opens the same ———
+  const forms = {
+    read: () => ({bands: String(bandCount()), c: picked().join('.')}),
+    write: () => ({value: $('value').value, n: $('write-bands').value, tol: $('write-tolerance').value,
+                   tc: $('write-tc').value, table: $('write-table').value}),
+    smd: () => ({code: $('smd-code').value}),
+    nearest: () => ({value: $('nearest-value').value, series: $('nearest-series').value}),
+    combine: () => ({value: $('combine-value').value, series: $('combine-series').value,
+                     count: $('combine-count').value}),
+  };
+  const answers = {read: evaluate, write, smd: readSmd, nearest, combine};
+  let view = 'read';
+
+  function address() {
+    const query = new URLSearchParams({view, ...forms[view]()});
+    for (const [key, value] of [...query])
+      if (value === '' || value.length > model.field_characters * 4)
+        query.delete(key);
+    return '?' + query.toString();
+  }
+
+  function remember(push) {
+    const next = address();
+    if (next === location.search)
+      return;
+    (push ? history.pushState : history.replaceState).call(history, null, '', next);
+  }
+
+  function show(next) {
+    view = VIEWS.includes(next) ? next : 'read';
+    document.querySelectorAll('nav button').forEach(b => b.setAttribute('aria-pressed', String(b.dataset.view === view)));
+    VIEWS.forEach(id => { $(id).hidden = id !== view; });
+  }
+
+  const set = (id, value) => { if (value !== null) $(id).value = value; };
+
+  // Restores what an address holds, then answers it.
+  function restore() {
+    const query = new URLSearchParams(location.search);
+    show(query.get('view'));
+    if (view === 'read') {
+      const count = query.get('bands');
+      const radio = document.querySelector(`input[name="bands"][value="${CSS.escape(count || '4')}"]`);
+      (radio || document.querySelector('input[name="bands"][value="4"]')).checked = true;
+      const colours = (query.get('c') || '').split('.').map(Number);
+      selects.forEach((select, i) => { select.value = '-1'; });
+      offer();
+      selects.forEach((select, i) => {
+        if (Number.isInteger(colours[i]) && [...select.options].some(o => o.value === String(colours[i])))
+          select.value = String(colours[i]);
+      });
+      evaluate();
+      return;
+    }
+    if (view === 'write') {
+      set('write-table', query.get('table') === '1' ? '1' : query.has('table') ? '0' : null);
+      offerWriteLists();
+      set('value', query.get('value'));
+      set('write-bands', query.get('n'));
+      set('write-tolerance', query.get('tol'));
+      set('write-tc', query.get('tc'));
+    } else if (view === 'smd') {
+      set('smd-code', query.get('code'));
+    } else {
+      set(view + '-value', query.get('value'));
+      set(view + '-series', query.get('series'));
+      if (view === 'combine')
+        set('combine-count', query.get('count'));
+    }
+    const typed = {write: 'value', smd: 'smd-code', nearest: 'nearest-value', combine: 'combine-value'}[view];
+    if ($(typed).value)
+      answers[view]();
+  }
+
+  // ——— wiring ———
+  document.querySelectorAll('input[name="bands"]').forEach(radio => radio.addEventListener('change', () => {
+    offer();
+    evaluate();
+    remember(true);
   }));
+  selects.forEach(select => select.addEventListener('change', () => {
+    evaluate();
+    remember(true);
+  }));
+  // A band on the picture opens its selector.
+  $('picture').addEventListener('click', event => {
+    const band = event.target.closest('[data-band]');
+    if (!band)
+      return;
+    const select = selects[Number(band.dataset.band)];
+    select.focus();
+    try {
+      select.showPicker();
+    } catch (e) {
+      // Without showPicker the focused selector opens with the keyboard.
+    }
+  });
+  $('write-table').addEventListener('change', offerWriteLists);
+  for (const [id, answer] of [['write-form', write], ['smd-form', readSmd], ['nearest-form', nearest],
+                              ['combine-form', combine]])
+    $(id).addEventListener('submit', event => {
+      event.preventDefault();
+      answer();
+      remember(true);
+    });
+  document.querySelectorAll('nav button').forEach(button => button.addEventListener('click', () => {
+    show(button.dataset.view);
+    remember(true);
+  }));
+  document.querySelectorAll('button.copy').forEach(button => button.addEventListener('click', async () => {
+    const text = $(button.dataset.copy).textContent;
+    try {
+      await navigator.clipboard.writeText(text);
+      $('copied').textContent = 'Скопировано: ' + text;
+    } catch (e) {
+      $('copied').textContent = 'Браузер не дал скопировать: выделите результат и скопируйте его сами.';
+    }
+  }));
+  addEventListener('popstate', restore);
 
-  offer();
+  offerWriteLists();
+  restore();
   document.body.dataset.ready = 'true';
 }
 
-KaltrinCore().then(start);
+if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
+  loadFailed('этот браузер не умеет WebAssembly');
+else if (typeof self.KaltrinCore !== 'function')
+  loadFailed('не загрузился файл kaltrin.js');
+else
+  self.KaltrinCore().then(start, error => loadFailed(String(error && error.message || error)));
+
 if ('serviceWorker' in navigator)
-  navigator.serviceWorker.register('sw.js');
+  navigator.serviceWorker.register('sw.js').catch(() => {
+    // Without a service worker the page works, only not offline.
+  });

@@ -1,0 +1,47 @@
+// Writes the page's first view into index.html when the page is built: the
+// band pickers, the picture, the first answer and the write form's lists,
+// all computed by the compiled core under node, so the page shows them
+// before its WebAssembly arrives and nothing moves when it does. Names the
+// service worker's cache after the build, so that a new build replaces the
+// old one whole.
+//   node prerender.js SITE_FOLDER PAGE_FOLDER VERSION
+'use strict';
+const crypto = require('crypto');
+const fs = require('fs');
+const path = require('path');
+
+const [site, page, version] = process.argv.slice(2);
+const render = require(path.join(page, 'render.js'));
+const KaltrinCore = require(path.join(site, 'kaltrin.js'));
+
+KaltrinCore().then(core => {
+  const model = JSON.parse(core.UTF8ToString(core._kaltrin_model()));
+  const first = JSON.parse(core.UTF8ToString(core._kaltrin_read(4, -1, -1, -1, -1, -1, -1)));
+  const filled = {
+    bands: render.bandPickers(model, 4, []),
+    picture: render.resistor(model, [-1, -1, -1, -1], 'Резистор с выбранными полосами'),
+    result: render.escape(first.note || first.error || first.answer.text),
+    tolerances: render.choices('как принято', model.tolerances.window, ''),
+    tempcos: render.choices('как принято', model.tempcos.window, ''),
+    series: render.choices(null, model.series.map(name => ({value: name, text: name})), model.default_series),
+    version: render.escape(version),
+  };
+  const template = fs.readFileSync(path.join(page, 'index.html'), 'utf8');
+  const html = template.replace(/\{\{(\w+)\}\}/g, (all, name) => {
+    if (!(name in filled))
+      throw new Error('index.html asks for ' + all + ', which nothing fills');
+    return filled[name];
+  });
+  fs.writeFileSync(path.join(site, 'index.html'), html);
+
+  // The cache is named by what it holds.
+  const worker = fs.readFileSync(path.join(page, 'sw.js'), 'utf8');
+  const files = JSON.parse(/const FILES = (\[[^\]]*\]);/.exec(worker)[1].replace(/'/g, '"'));
+  const hash = crypto.createHash('sha256');
+  for (const file of files.filter(f => f !== './'))
+    hash.update(file + '\0').update(fs.readFileSync(path.join(site, file)));
+  fs.writeFileSync(path.join(site, 'sw.js'), worker.replace('@BUILD@', hash.digest('hex').slice(0, 16)));
+}).catch(error => {
+  console.error('prerender: ' + (error && error.stack || error));
+  process.exit(1);
+});
