@@ -1,14 +1,18 @@
 #!/usr/bin/python3
 # The web page in a real browser (Debian's Chromium through its driver):
-# picks read as the window reads them, each position offers exactly its
-# colours, the band count changes the selectors, a value is written as bands
-# and an SMD code is read, the page works again with the network off, and a
-# table of codes reads exactly as kaltrin-code reads them.
-#   web_check.py SITE_FOLDER KALTRIN_CODE
+# the first view is in the page before any script runs; picks read as the
+# window reads them, with the colours shown and each position offering
+# exactly its colours; every view answers as kaltrin-code --json does, each
+# reading in its own block; hostile input gets only the page's own words;
+# a link opens the same reading and going back works; the page can be
+# installed, says so when its WebAssembly cannot load, works offline, and
+# axe-core finds no violation in any view, light or dark.
+#   web_check.py SITE_FOLDER KALTRIN_CODE AXE_JS
 # Exits 77 (skipped) where Chromium, its driver or selenium are missing or
 # the browser cannot start.
 import functools
 import http.server
+import json
 import os
 import shutil
 import socketserver
@@ -16,8 +20,9 @@ import subprocess
 import sys
 import tempfile
 import threading
+import urllib.request
 
-site, kaltrin_code = sys.argv[1], sys.argv[2]
+site, kaltrin_code, axe_js = sys.argv[1], sys.argv[2], sys.argv[3]
 
 
 def skip(why):
@@ -37,6 +42,8 @@ for program in ("chromium", "chromedriver"):
         skip(program + " is not installed")
 if not os.path.exists(os.path.join(site, "kaltrin.wasm")):
     skip("the page is not built (scripts/web)")
+if not os.path.exists(axe_js):
+    sys.exit("axe-core is not installed (%s): scripts/test installs it with npm" % axe_js)
 
 failures = []
 
@@ -63,110 +70,295 @@ profile = tempfile.mkdtemp()
 options = webdriver.ChromeOptions()
 options.binary_location = shutil.which("chromium")
 for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-             "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile):
+             "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile, "--window-size=1000,1200"):
     options.add_argument(flag)
 if os.geteuid() == 0:
     options.add_argument("--no-sandbox")  # Chromium keeps its sandbox for any other user
+options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
 try:
     driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
 except Exception as e:  # the browser cannot start here
     skip("Chromium does not start: %s" % str(e).splitlines()[0])
 wait = WebDriverWait(driver, 20)
+by_id = lambda name: driver.find_element(By.ID, name)
 
 
-def load():
-    driver.get(address)
-    wait.until(lambda d: d.find_element(By.TAG_NAME, "body").get_attribute("data-ready") == "true")
+def load(query="", ready="true"):
+    driver.get(address + query)
+    wait.until(lambda d: d.find_element(By.TAG_NAME, "body").get_attribute("data-ready") == ready)
 
 
 def result(box="result"):
-    return driver.find_element(By.ID, box).text
+    return by_id(box).text
+
+
+def blocks(view):
+    """Each block of a view's answer: (heading, its lines)."""
+    out = []
+    for block in driver.find_elements(By.CSS_SELECTOR, "#%s-blocks .block" % view):
+        out.append((block.find_element(By.TAG_NAME, "h4").text,
+                    [p.text for p in block.find_elements(By.TAG_NAME, "p")]))
+    return out
 
 
 def pick(colours):
     for i, name in enumerate(colours):
-        Select(driver.find_element(By.ID, "band%d" % (i + 1))).select_by_visible_text(name)
+        Select(by_id("band%d" % (i + 1))).select_by_visible_text(name)
 
 
 def band_count(n):
     driver.find_element(By.CSS_SELECTOR, 'input[name="bands"][value="%d"]' % n).click()
 
 
-def kaltrin_code_reads(colours):
-    answer = subprocess.run([kaltrin_code, "decode", *colours], capture_output=True, text=True)
-    return (answer.stdout or answer.stderr).splitlines()[0]
+def view(name):
+    driver.find_element(By.CSS_SELECTOR, 'nav button[data-view="%s"]' % name).click()
+
+
+def submit(field, text):
+    element = by_id(field)
+    element.clear()
+    # A long text is pasted, as a user would, not typed key by key.
+    driver.execute_script("arguments[0].value = arguments[1]", element, text)
+    element.find_element(By.XPATH, "ancestor::form").find_element(By.CSS_SELECTOR, 'button[type="submit"]').click()
+
+
+def kaltrin(*args):
+    answer = subprocess.run([kaltrin_code, *args, "--json"], capture_output=True, text=True)
+    return json.loads(answer.stdout)
 
 
 try:
+    # Before any script: the served page already holds the pickers, the
+    # picture and the first answer, and loads its scripts deferred.
+    with urllib.request.urlopen(address) as response:
+        served = response.read().decode()
+    check('<select id="band1"' in served and "Не выбран цвет первой полосы" in served and "{{" not in served,
+          "the served page lacks its first view")
+    check(all(tag in served for tag in ('<script src="kaltrin.js" defer>', '<script src="app.js" defer>')),
+          "the scripts block rendering")
+    with open(os.path.join(site, "sw.js")) as f:
+        check("@BUILD@" not in f.read(), "the service worker's cache is not named by the build")
+
+    # With the WebAssembly blocked, the page says so.
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*kaltrin.wasm"]})
+    load(ready="failed")
+    message = by_id("load-message")
+    check(message.is_displayed() and "WebAssembly" in message.text, "no message without the WebAssembly: %r"
+          % message.text)
+    driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+
     load()
-    # The result box is spoken by a screen reader where the user is.
-    check(driver.find_element(By.ID, "result").get_attribute("aria-live") == "polite", "the result is not live")
+    check(by_id("result").get_attribute("aria-live") == "polite", "the result is not live")
     check(result() == "Не выбран цвет первой полосы", "before a pick: %r" % result())
     pick(["Жёлтый", "Фиолетовый", "Красный", "Золотистый"])
     check(result() == "4,7 кОм ±5%", "four picks read %r" % result())
-    painted = [r.get_attribute("data-colour") for r in driver.find_elements(By.CSS_SELECTOR, "#picture rect[data-colour]")]
-    check(painted == ["yellow", "violet", "red", "gold"], "the picture shows %r" % painted)
+    stripes = driver.find_elements(By.CSS_SELECTOR, "#picture rect[data-colour]")
+    check([r.get_attribute("data-colour") for r in stripes] == ["yellow", "violet", "red", "gold"],
+          "the picture shows %r" % [r.get_attribute("data-colour") for r in stripes])
+    # Each picker shows its colour, in the picture's paint.
+    swatches = [driver.execute_script("return getComputedStyle(arguments[0]).backgroundColor", s)
+                for s in driver.find_elements(By.CSS_SELECTOR, "#bands .band:not([hidden]) .swatch")]
+    fills = [driver.execute_script("return getComputedStyle(arguments[0]).fill", r) for r in stripes]
+    check(swatches == fills and len(set(fills)) == 4, "the swatches %r are not the bands' paints %r" % (swatches, fills))
+    # A band clicked on the picture opens its picker.
+    stripes[2].click()
+    check(driver.switch_to.active_element.get_attribute("id") == "band3", "a click on the third band focuses %r"
+          % driver.switch_to.active_element.get_attribute("id"))
 
-    # Each position offers exactly its role's colours.
-    offered = lambda n: [o.text for o in Select(driver.find_element(By.ID, "band%d" % n)).options][1:]
+    offered = lambda n: [o.text for o in Select(by_id("band%d" % n)).options][1:]
     check(offered(1) == ["Коричневый", "Красный", "Оранжевый", "Жёлтый", "Зелёный", "Голубой", "Фиолетовый", "Серый",
                          "Белый"], "the first position offers %r" % offered(1))
     check(offered(4) == ["Серебристый", "Золотистый", "Коричневый", "Красный", "Зелёный", "Голубой", "Фиолетовый",
                          "Серый"], "the tolerance position offers %r" % offered(4))
     for n, label in enumerate(["Первая полоса", "Вторая полоса", "Третья полоса"], start=1):
-        select = driver.find_element(By.ID, "band%d" % n)
-        check(select.find_element(By.XPATH, "..").text.startswith(label), "band %d is not labelled %s" % (n, label))
-
-    # Five bands: five selectors shown, the sixth hidden, the third now a digit.
+        check(driver.find_element(By.CSS_SELECTOR, 'label[for="band%d"]' % n).text == label,
+              "band %d is not labelled %s" % (n, label))
     band_count(5)
-    shown = [driver.find_element(By.ID, "band%d" % n).is_displayed() for n in range(1, 7)]
+    shown = [by_id("band%d" % n).is_displayed() for n in range(1, 7)]
     check(shown == [True] * 5 + [False], "with five bands the selectors shown are %r" % shown)
     check("Чёрный" in offered(3) and "Золотистый" not in offered(3), "the third position of five offers %r" % offered(3))
-    band_count(4)
 
-    # A value written as bands, and an SMD code read.
-    driver.find_element(By.CSS_SELECTOR, 'nav button[data-view="write"]').click()
-    driver.find_element(By.ID, "value").send_keys("4k7\n")
-    wait.until(lambda d: result("write-result"))
-    check(result("write-result") == "Жёлтый Фиолетовый Красный Золотистый", "4k7 is written as %r" % result("write-result"))
-    details = driver.find_element(By.ID, "write-details").text
-    check("4,7 кОм ±5%" in details and "472" in details, "beside the bands: %r" % details)
-    bands = driver.find_elements(By.CSS_SELECTOR, "#write-picture rect[data-colour]")
-    check([b.get_attribute("data-colour") for b in bands] == ["yellow", "violet", "red", "gold"],
-          "4k7's bands are %r" % [b.get_attribute("data-colour") for b in bands])
-    check([b.get_attribute("fill") for b in bands][0] != "none", "the bands are not painted")
-    driver.find_element(By.CSS_SELECTOR, 'nav button[data-view="smd"]').click()
-    driver.find_element(By.ID, "smd-code").send_keys("01C\n")
-    wait.until(lambda d: result("smd-result"))
-    check(result("smd-result").startswith("10 кОм ±1%"), "01C reads %r" % result("smd-result"))
-
-    # A table of codes read as kaltrin-code reads them.
-    driver.find_element(By.CSS_SELECTOR, 'nav button[data-view="read"]').click()
-    for count, colours in [(4, ["Коричневый", "Чёрный", "Серебристый", "Серебристый"]),
-                           (4, ["Белый", "Белый", "Белый", "Серый"]),
-                           (5, ["Жёлтый", "Фиолетовый", "Зелёный", "Золотистый", "Зелёный"]),
-                           (6, ["Жёлтый", "Чёрный", "Фиолетовый", "Коричневый", "Коричневый", "Красный"]),
-                           (3, ["Жёлтый", "Фиолетовый", "Красный"]), (1, ["Чёрный"])]:
-        band_count(count)
+    # Codes read as kaltrin-code reads them; the reading from the other end
+    # is a block of its own, with the reason.
+    for colours in (["Коричневый", "Чёрный", "Серебристый", "Серебристый"], ["Белый", "Белый", "Белый", "Серый"],
+                    ["Жёлтый", "Фиолетовый", "Зелёный", "Золотистый", "Зелёный"],
+                    ["Жёлтый", "Чёрный", "Фиолетовый", "Коричневый", "Коричневый", "Красный"],
+                    ["Жёлтый", "Фиолетовый", "Красный"], ["Чёрный"],
+                    ["Красный", "Красный", "Коричневый", "Серый"]):
+        band_count(len(colours))
         pick(colours)
-        check(result() == kaltrin_code_reads(colours), "%r: the page reads %r, kaltrin-code %r"
-              % (colours, result(), kaltrin_code_reads(colours)))
+        expected = kaltrin("decode", *colours)
+        check(result() == expected["text"], "%r: the page reads %r, kaltrin-code %r" % (colours, result(),
+                                                                                          expected["text"]))
+        got = blocks("read")
+        check(got and got[0][0] == "Чтение" and expected["text"] in got[0][1] and
+              "Допуск: " + expected["range_text"] in got[0][1], "%r: the first block is %r" % (colours, got[:1]))
+        if expected["iec2016"]:
+            check(any(h == "Чтение по IEC 60062:2016" and expected["iec2016"]["text"] in lines for h, lines in got),
+                  "%r: no block for the 2016 reading in %r" % (colours, got))
+        reversed_blocks = [(h, lines) for h, lines in got if h.startswith("С другого конца")]
+        if expected["reversed"]:
+            other = expected["reversed"]
+            check(reversed_blocks and reversed_blocks[0][0] == "С другого конца (%s)" % " ".join(other["colours"])
+                  and other["text"] in reversed_blocks[0][1], "%r: the reversed block is %r" % (colours, reversed_blocks))
+        else:
+            check(not reversed_blocks, "%r: a reversed block where there is none" % colours)
+    # красный красный коричневый серый: the other end is in no series, and
+    # says so in its own block only.
+    check("Не из стандартных рядов: проверьте полосы" not in blocks("read")[0][1] and
+          any("Не из стандартных рядов: проверьте полосы" in lines for h, lines in reversed_blocks),
+          "the reversed reading's note is not its own: %r" % blocks("read"))
+    check(blocks("read")[-1] == ("Какой конец первый", ["Вероятно, полосы прочитаны верно: стандартный номинал даёт "
+                                                        "только это чтение."]), "no reason: %r" % blocks("read")[-1:])
 
-    # With the network off, the page comes from its cache and still reads.
-    wait.until(lambda d: d.execute_script("return !!(navigator.serviceWorker && navigator.serviceWorker.controller)")
-               or d.execute_script("return navigator.serviceWorker.ready.then(() => true)"))
-    driver.refresh()
+    # A link keeps the reading, and going back returns to the one before.
+    link = driver.current_url
+    check("view=read" in link and "bands=4" in link, "the address does not keep the reading: %r" % link)
+    Select(by_id("band4")).select_by_visible_text("Золотистый")
+    check(result() == "220 Ом ±5%", "220 Ом ±5%% reads %r" % result())
+    driver.back()
+    wait.until(lambda d: result() == "220 Ом ±0,05%")
+    load(link.replace(address, ""))
+    check(result() == "220 Ом ±0,05%" and Select(by_id("band4")).first_selected_option.text == "Серый",
+          "the link opens %r" % result())
+
+    # Writing a value: the bands, the table and SMD codes, as kaltrin-code.
+    view("write")
+    for value, settings, args in [("4k7", {}, []), ("249", {"write-bands": "5"}, ["--bands", "5"]),
+                                  ("4k7", {"write-tolerance": "±1%"}, ["--tolerance", "1"]),
+                                  ("10k", {"write-bands": "6", "write-tc": "50\u00A0ppm/°C"}, ["--bands", "6", "--tc", "50"]),
+                                  ("0.047", {"write-table": "IEC 60062:2016"}, ["--iec2016"]), ("0", {}, [])]:
+        for name in ("write-table", "write-bands", "write-tolerance", "write-tc"):
+            Select(by_id(name)).select_by_index(0)
+        for name, text in settings.items():
+            Select(by_id(name)).select_by_visible_text(text)
+        submit("value", value)
+        expected = kaltrin("encode", value, *args)
+        codes = kaltrin("encode", value, "--smd")
+        check(result("write-result") == " ".join(expected["colours"]),
+              "%s %r: written as %r, kaltrin-code %r" % (value, args, result("write-result"), expected["colours"]))
+        got = dict(blocks("write"))
+        heading = "Полосы по IEC 60062:2016" if expected["table"] == "IEC 60062:2016" else "Полосы"
+        check(expected["text"] in got.get(heading, []), "%s %r: the bands' block is %r" % (value, args, got))
+        smd_lines = " ".join(got.get("SMD-коды", []))
+        for code in sum((codes.get("codes", {}).get(kind, []) for kind in ("zero", "three_digit", "four_digit", "eia96")),
+                        []):
+            check(code in smd_lines, "%s: the SMD code %s is not shown: %r" % (value, code, smd_lines))
+        painted = [b.get_attribute("data-colour") for b in driver.find_elements(By.CSS_SELECTOR,
+                                                                                 "#write-picture rect[data-colour]")]
+        check(len(painted) == len(expected["colours"]), "%s: %d bands painted" % (value, len(painted)))
+
+    # An SMD code, the nearest values with the series, and combinations.
+    view("smd")
+    for code in ("01C", "472", "R47", "101", "0"):
+        submit("smd-code", code)
+        expected = kaltrin("smd", code)
+        check([lines[0] for _, lines in blocks("smd")] == [r["text"] for r in expected["readings"]],
+              "%s reads %r" % (code, blocks("smd")))
+    view("nearest")
+    for value, series in (("4k8", "E24"), ("4k7", "E12"), ("1234", "E96")):
+        Select(by_id("nearest-series")).select_by_visible_text(series)
+        submit("nearest-value", value)
+        expected = kaltrin("nearest", value, "--series", series)
+        shown = " ".join(sum((lines for _, lines in blocks("nearest")), []))
+        for neighbour in (expected["below"], expected["above"]):
+            if neighbour:
+                check("%s (%s)" % (neighbour["text"], neighbour["deviation_text"]) in shown,
+                      "%s: %r is not among %r" % (value, neighbour["text"], shown))
+        listing = kaltrin("series", series)
+        check(" ".join(map(str, listing["values"])) in shown, "%s: the series listing is not shown" % series)
+    view("combine")
+    for value, series, count in (("777", "E6", "два или три"), ("4k8", "E3", "два")):
+        Select(by_id("combine-series")).select_by_visible_text(series)
+        Select(by_id("combine-count")).select_by_visible_text(count)
+        submit("combine-value", value)
+        expected = kaltrin("combine", value, "--series", series, "--count", "3" if count != "два" else "2")
+        best = expected["combinations"][0]
+        check(result("combine-result") == "%s %s (%s)" % (best["text"], best["value_text"], best["deviation_text"]),
+              "%s: the best combination is %r" % (value, result("combine-result")))
+        check(len(blocks("combine")) == len(expected["combinations"]), "%s: %d blocks" % (value, len(blocks("combine"))))
+
+    # Hostile input gets the page's own words, marked as an error; an empty
+    # field asks for a value; a long one is refused without reading it.
+    for name, field in (("write", "value"), ("smd", "smd-code"), ("nearest", "nearest-value"),
+                        ("combine", "combine-value")):
+        view(name)
+        for typed in ("-10", "--help", "--json", "x" * 10000, "\u202e10k", ""):
+            submit(field, typed)
+            # The page quotes what was typed; apart from that, its own words.
+            said = (result(name + "-result") + " " + " ".join(sum((lines for _, lines in blocks(name)), []))).replace(
+                "«%s»" % typed, "«…»")
+            check("kaltrin-code" not in said and "--" not in said and "usage" not in said.lower(),
+                  "%s %r: the page says %r" % (field, typed[:12], said[:200]))
+            check("error" in by_id(name + "-result").get_attribute("class") and
+                  by_id(field).get_attribute("aria-invalid") == "true", "%s %r is not shown as an error" % (field,
+                                                                                                        typed[:12]))
+            if typed == "":
+                check(result(name + "-result").startswith("Введите"), "an empty %s says %r" % (field,
+                                                                                            result(name + "-result")))
+            if len(typed) > 64:
+                check("не длиннее 64 знаков" in result(name + "-result"), "10 000 characters: %r" % result(name + "-result"))
+        submit(field, "470")
+        check(by_id(field).get_attribute("aria-invalid") == "false", "%s stays invalid after a good value" % field)
+    # The write view's hint names the page's control, not an option.
+    view("write")
+    Select(by_id("write-bands")).select_by_visible_text("4")
+    submit("value", "249")
+    check(result("write-result").endswith("выберите «Полос»: 5"), "249 with four bands: %r" % result("write-result"))
+    Select(by_id("write-bands")).select_by_index(0)
+    submit("value", "0.047")
+    check(result("write-result").endswith("есть только в таблице IEC 60062:2016: выберите её в «Таблица»"),
+          "0,047 Ом: %r" % result("write-result"))
+
+    # The copy button puts the result on the clipboard.
+    driver.execute_cdp_cmd("Browser.grantPermissions", {"origin": address.rstrip("/"),
+                                                        "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    view("read")
+    driver.find_element(By.CSS_SELECTOR, 'button[data-copy="result"]').click()
+    wait.until(lambda d: by_id("copied").text)
+    copied = driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], e => arguments[0]('' + e))")
+    check(copied == result(), "copied %r, the result is %r" % (copied, result()))
+
+    # Installable.
+    errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+    check(errors.get("installabilityErrors") == [], "not installable: %r" % errors)
+
+    # axe-core in every view, light and dark.
+    with open(axe_js) as f:
+        axe = f.read()
+    for scheme in ("light", "dark"):
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-color-scheme",
+                                                                            "value": scheme}]})
+        for name, field, typed in (("read", None, None), ("write", "value", "4k7"), ("smd", "smd-code", "-10"),
+                                   ("nearest", "nearest-value", "4k8"), ("combine", "combine-value", "777")):
+            view(name)
+            if field:
+                submit(field, typed)
+            driver.execute_script(axe)
+            found = driver.execute_async_script(
+                "axe.run(document, {resultTypes: ['violations']}).then(r => arguments[0](r.violations.map("
+                "v => v.id + ': ' + v.nodes.map(n => n.target.join(' ')).join(', '))))")
+            check(found == [], "axe in %s, %s: %r" % (name, scheme, found))
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+    # With the network off, the page and any address in it come from the
+    # build's cache, and nothing is left unhandled.
+    load()
     wait.until(lambda d: d.execute_script("return !!navigator.serviceWorker.controller"))
-    # The browser's own cache out of the way: only the page's can answer.
-    driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     driver.set_network_conditions(offline=True, latency=0, download_throughput=0, upload_throughput=0)
     server.shutdown()
     server.server_close()
+    driver.get_log("browser")
     load()
     band_count(4)
     pick(["Коричневый", "Чёрный", "Оранжевый", "Золотистый"])
     check(result() == "10 кОм ±5%", "offline the page reads %r" % result())
+    load("no-such-page.html")
+    check(result() == "Не выбран цвет первой полосы", "offline an unknown address shows %r" % result())
+    logged = [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
+    check(not any("Uncaught" in line for line in logged), "offline the console says %r" % logged)
 finally:
     driver.quit()
     shutil.rmtree(profile, ignore_errors=True)

@@ -27,6 +27,7 @@ function block(heading, lines) {
 function showResult(box, text, {error = false, field = null} = {}) {
   $(box).textContent = text;
   $(box).classList.toggle('error', error);
+  $(box).classList.toggle('long', !error && text.length > 28);
   if (field)
     field.setAttribute('aria-invalid', String(error));
 }
@@ -178,7 +179,7 @@ function start(core) {
         codes.three_digit.length ? 'Трёхзначный код: ' + codes.three_digit.join(', ') : '',
         codes.four_digit.length ? 'Четырёхзначный код: ' + codes.four_digit.join(', ') : '',
         codes.eia96.length ? 'EIA-96 (±1%): ' + codes.eia96.join(', ') : '']));
-    } else if (answered.smd && answered.smd.error) {
+    } else if (answered.smd && answered.smd.error && answered.smd.error !== colours.error) {
       blocks.push(block('SMD-коды', [answered.smd.error]));
     }
     $('write-picture').innerHTML = R.resistor(model, painted, 'Резистор с полосами номинала');
