@@ -42,6 +42,9 @@ struct Request {
     bool smd = false, iec2016 = false;
     kaltrin::Series series = kaltrin::Series::E24; // nearest, combine
     int count = 2;                                 // combine: resistors at most
+    // decode: the colours as indexes (kaltrin::NoColour for a band not
+    // chosen), where a front end holds them so; else the operands name them.
+    std::optional<std::vector<int>> picked;
     const Wording *wording = &CommandLineWording;  // how messages name the settings
 };
 
@@ -117,6 +120,9 @@ struct Command {
     Rendered (*run)(const Request &request);
     Answered (*answer)(const Request &request); // the same run, typed
 };
+
+// The commands, each defined in its own file under commands/.
+extern const Command DecodeCommand, EncodeCommand, NearestCommand, SmdCommand, SeriesCommand, CombineCommand;
 
 // The table, in the order the help lists the commands.
 std::span<const Command *const> Commands();

@@ -14,9 +14,6 @@
 
 namespace kaltrin_code {
 
-// One row a command, each defined in its own file under commands/.
-extern const Command DecodeCommand, EncodeCommand, NearestCommand, SmdCommand, SeriesCommand, CombineCommand;
-
 std::span<const Command *const> Commands()
 {
     static const Command *const table[] = {

@@ -53,18 +53,15 @@ Request PageRequest()
 }
 
 // {"answer": …} or {"error": …}; a code whose colours no table reads is
-// no error but the reading's own text, {"note": …}.
-JsonValue Answer(const char *command, const Request &request)
+// no error but the reading's own text, {"note": …}. Only the commands'
+// typed answers are reached, so none of their text renderers nor their
+// help is linked into the page.
+JsonValue Answer(const kaltrin_code::Command &command, const Request &request)
 {
-    for (const kaltrin_code::Command *c : kaltrin_code::Commands()) {
-        if (std::strcmp(c->name, command) != 0)
-            continue;
-        const kaltrin_code::Answered answered = c->answer(request);
-        if (const auto *failure = std::get_if<kaltrin_code::Failure>(&answered))
-            return {{failure->isAnswer ? "note" : "error", failure->message}};
-        return {{"answer", std::get<JsonValue>(answered)}};
-    }
-    return {{"error", "нет такого ответа"}};
+    const kaltrin_code::Answered answered = command.answer(request);
+    if (const auto *failure = std::get_if<kaltrin_code::Failure>(&answered))
+        return {{failure->isAnswer ? "note" : "error", failure->message}};
+    return {{"answer", std::get<JsonValue>(answered)}};
 }
 
 JsonValue Refusal(const std::string &why)
@@ -159,12 +156,8 @@ EMSCRIPTEN_KEEPALIVE const char *kaltrin_read(int count, int c1, int c2, int c3,
     if (kaltrin::RolesOf(count).empty())
         return Keep(Refusal("выберите число полос: 1, 3, 4, 5 или 6"));
     Request request = PageRequest();
-    for (int i = 0; i < count; ++i) {
-        const int colour = picked[i];
-        const bool known = colour >= 0 && colour < int(kaltrin::Colours.size());
-        request.operands.push_back(known ? kaltrin::Colours[std::size_t(colour)].name : "");
-    }
-    return Keep(Answer("decode", request));
+    request.picked = std::vector<int>(picked, picked + count);
+    return Keep(Answer(kaltrin_code::DecodeCommand, request));
 }
 
 // A value written as bands (`bands` 0 for the count it needs, `tolerance`
@@ -181,11 +174,11 @@ EMSCRIPTEN_KEEPALIVE const char *kaltrin_write(const char *value, int bands, int
     request.tolerance = tolerance > 0 ? std::optional(tolerance) : std::nullopt;
     request.tempCoef = tempCoef > 0 ? std::optional(tempCoef) : std::nullopt;
     request.iec2016 = iec2016 != 0;
-    JsonValue colours = Answer("encode", request);
+    JsonValue colours = Answer(kaltrin_code::EncodeCommand, request);
     Request smd = PageRequest();
     smd.operands = request.operands;
     smd.smd = true;
-    return Keep({{"colours", colours}, {"smd", Answer("encode", smd)}});
+    return Keep({{"colours", colours}, {"smd", Answer(kaltrin_code::EncodeCommand, smd)}});
 }
 
 // An SMD resistor's code read.
@@ -196,7 +189,7 @@ EMSCRIPTEN_KEEPALIVE const char *kaltrin_smd(const char *code)
         return Keep(Refusal(*refused));
     Request request = PageRequest();
     request.operands = {std::string(typed)};
-    return Keep(Answer("smd", request));
+    return Keep(Answer(kaltrin_code::SmdCommand, request));
 }
 
 // The standard values of a series (an index into the model's series) next
@@ -209,14 +202,14 @@ EMSCRIPTEN_KEEPALIVE const char *kaltrin_nearest(const char *value, int series)
         return Keep(Refusal("выберите ряд"));
     Request listing = PageRequest();
     listing.operands = {kaltrin::SeriesName(*named)};
-    const JsonValue values = Answer("series", listing);
+    const JsonValue values = Answer(kaltrin_code::SeriesCommand, listing);
     const std::string_view typed = Given(value);
     if (const auto refused = RefusedField(typed, "Номинал", "Введите номинал, например 4k7 или 470"))
         return Keep({{"nearest", Refusal(*refused)}, {"series", values}});
     Request request = PageRequest();
     request.operands = {std::string(typed)};
     request.series = *named;
-    return Keep({{"nearest", Answer("nearest", request)}, {"series", values}});
+    return Keep({{"nearest", Answer(kaltrin_code::NearestCommand, request)}, {"series", values}});
 }
 
 // Two or three standard values of a series joined to make a value.
@@ -232,7 +225,7 @@ EMSCRIPTEN_KEEPALIVE const char *kaltrin_combine(const char *value, int series, 
     request.operands = {std::string(typed)};
     request.series = *named;
     request.count = count;
-    return Keep(Answer("combine", request));
+    return Keep(Answer(kaltrin_code::CombineCommand, request));
 }
 
 } // extern "C"

@@ -96,11 +96,9 @@ JsonValue Json(const DecodeAnswer &answer)
     return out;
 }
 
-Outcome<DecodeAnswer> Run(const Request &request)
+// The colours the operands name, or why a name is none.
+std::variant<std::vector<int>, Failure> NamedColours(const std::vector<std::string> &names)
 {
-    const auto &names = request.operands;
-    if (kaltrin::RolesOf(int(std::min<std::size_t>(names.size(), 7))).empty())
-        return Failure{"decode: нужно " + BandCountsText() + " цветов, а задано " + std::to_string(names.size()), 2};
     std::vector<int> colours;
     for (const std::string &name : names) {
         if (name.empty()) {
@@ -113,6 +111,26 @@ Outcome<DecodeAnswer> Run(const Request &request)
         if (!match.colour)
             return Failure{Quoted(name) + " — не цвет цветового кода"};
         colours.push_back(*match.colour);
+    }
+    return colours;
+}
+
+Outcome<DecodeAnswer> Run(const Request &request)
+{
+    const std::size_t given = request.picked ? request.picked->size() : request.operands.size();
+    if (kaltrin::RolesOf(int(std::min<std::size_t>(given, 7))).empty())
+        return Failure{"decode: нужно " + BandCountsText() + " цветов, а задано " + std::to_string(given), 2};
+    std::vector<int> colours;
+    if (request.picked) {
+        colours = *request.picked;
+        for (int &colour : colours)
+            if (colour < 0 || colour >= int(kaltrin::Colours.size()))
+                colour = kaltrin::NoColour;
+    } else {
+        auto named = NamedColours(request.operands);
+        if (const auto *failure = std::get_if<Failure>(&named))
+            return *failure;
+        colours = std::move(std::get<std::vector<int>>(named));
     }
     DecodeAnswer answer{ReadEnd(colours), std::nullopt};
     if (colours.size() > 1) {

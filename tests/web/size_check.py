@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
-"""The web page's download stays within its budget: the compiled core and
-its loader, gzipped as a web server sends them, 64 KiB together at most.
-Argument: the built page's folder. Exits 77 (skipped) where it is not built."""
+"""The web page's download stays within its budget: everything a visit
+takes before its first answer (the page, its style, its scripts, the
+compiled core and its loader), gzipped as a web server sends them, 64 KiB
+together at most. The icons and the manifest come only when the page is
+installed or cached for offline use. Argument: the built page's folder.
+Exits 77 (skipped) where it is not built."""
 import gzip
 import os
 import sys
 
 BUDGET = 64 * 1024
 site = sys.argv[1]
-names = ("kaltrin.wasm", "kaltrin.js")
+names = ("index.html", "style.css", "render.js", "app.js", "kaltrin.js", "kaltrin.wasm")
 if not all(os.path.exists(os.path.join(site, name)) for name in names):
     print("the page is not built (scripts/web): skipped")
     sys.exit(77)

@@ -213,6 +213,7 @@ try:
                                                         "только это чтение."]), "no reason: %r" % blocks("read")[-1:])
 
     # A link keeps the reading, and going back returns to the one before.
+    wait.until(lambda d: "c=4.4.3.10" in d.current_url)
     link = driver.current_url
     check("view=read" in link and "bands=4" in link, "the address does not keep the reading: %r" % link)
     Select(by_id("band4")).select_by_visible_text("Золотистый")

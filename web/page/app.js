@@ -264,11 +264,22 @@ function start(core) {
     return '?' + query.toString();
   }
 
+  // The address follows the answer, once the answer is shown: a new entry
+  // in the history for a choice (so going back returns to the one before),
+  // the same entry for the first view.
+  let pending = null;
   function remember(push) {
-    const next = address();
-    if (next === location.search)
+    if (pending) {
+      pending.push = pending.push || push;
       return;
-    (push ? history.pushState : history.replaceState).call(history, null, '', next);
+    }
+    pending = {push};
+    setTimeout(() => {
+      const next = address(), {push: pushing} = pending;
+      pending = null;
+      if (next !== location.search)
+        (pushing ? history.pushState : history.replaceState).call(history, null, '', next);
+    });
   }
 
   function show(next) {
@@ -365,6 +376,7 @@ function start(core) {
 
   offerWriteLists();
   restore();
+  document.body.dataset.readyAt = String(performance.now());
   document.body.dataset.ready = 'true';
 }
 
@@ -373,7 +385,14 @@ if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'funct
 else if (typeof self.KaltrinCore !== 'function')
   loadFailed('не загрузился файл kaltrin.js');
 else
-  self.KaltrinCore().then(start, error => loadFailed(String(error && error.message || error)));
+  self.KaltrinCore(self.kaltrinModule ? {
+    // The module compiled while the page loaded, instantiated here.
+    instantiateWasm(imports, done) {
+      self.kaltrinModule.then(module => WebAssembly.instantiate(module, imports).then(instance => done(instance, module)))
+        .catch(error => loadFailed(String(error && error.message || error)));
+      return {};
+    },
+  } : {}).then(start, error => loadFailed(String(error && error.message || error)));
 
 if ('serviceWorker' in navigator)
   navigator.serviceWorker.register('sw.js').catch(() => {
