@@ -321,6 +321,20 @@ try:
     copied = driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], e => arguments[0]('' + e))")
     check(copied == result(), "copied %r, the result is %r" % (copied, result()))
 
+    # The chosen view can be told in forced colours; the text follows the
+    # user's font size.
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [{"name": "forced-colors", "value": "active"}]})
+    border = lambda view: driver.execute_script("return getComputedStyle(arguments[0]).borderTopWidth",
+                                                driver.find_element(By.CSS_SELECTOR, 'nav button[data-view="%s"]' % view))
+    check(border("read") != border("write"), "in forced colours the chosen view looks like the others")
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+    driver.execute_cdp_cmd("Page.setFontSizes", {"fontSizes": {"standard": 24}})
+    size = lambda selector: driver.execute_script("return parseFloat(getComputedStyle(arguments[0]).fontSize)",
+                                                  driver.find_element(By.CSS_SELECTOR, selector))
+    check(size("body") == 24 and size("#result") == 48, "at a 24 px font the text is %r px, the result %r px"
+          % (size("body"), size("#result")))
+    driver.execute_cdp_cmd("Page.setFontSizes", {"fontSizes": {"standard": 16}})
+
     # Installable.
     errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
     check(errors.get("installabilityErrors") == [], "not installable: %r" % errors)
