@@ -149,6 +149,13 @@ try:
     driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
 
     load()
+    # Nothing moved when the WebAssembly arrived.
+    shifted = driver.execute_async_script("""
+        const done = arguments[0];
+        new PerformanceObserver(list => done(list.getEntries().reduce((sum, e) => sum + e.value, 0)))
+            .observe({type: 'layout-shift', buffered: true});
+        setTimeout(() => done(0), 500);""")
+    check(shifted == 0, "the page moved by %r when its core arrived" % shifted)
     check(by_id("result").get_attribute("aria-live") == "polite", "the result is not live")
     check(result() == "Не выбран цвет первой полосы", "before a pick: %r" % result())
     pick(["Жёлтый", "Фиолетовый", "Красный", "Золотистый"])
