@@ -45,7 +45,7 @@ struct Request {
     // decode: the colours as indexes (kaltrin::NoColour for a band not
     // chosen), where a front end holds them so; else the operands name them.
     std::optional<std::vector<int>> picked;
-    const Wording *wording = &CommandLineWording;  // how messages name the settings
+    const Wording *wording = &CommandLineWording; // how messages name the settings
 };
 
 // One option, defined once: the usage, the help, the completion, the
