@@ -1,11 +1,12 @@
 // The twelve colours as the window knows them: the name the selectors show
 // (and the evaluator is handed, as Windows-1251 bytes), the band picture's
 // file below the working directory, and the paint the artwork tool draws
-// that picture with (the core's, which the web page paints with too). The names and their order, silver, gold, then black to
-// white, come from the colour-code core; this file adds only what is the
-// window's own, row by row in the core's order, each row keyed by the core's
-// English name and checked against it when compiled. Row r of this 0-based
-// table is picture index r + 1 and entry r of MultiplierColors.
+// that picture with (the core's, which the web page paints with too). The
+// names and their order, silver, gold, then black to white, come from the
+// colour-code core; this file adds only what is the window's own, row by
+// row in the core's order, each row keyed by the core's English name and
+// checked against it when compiled. Row r of this 0-based table is picture
+// index r + 1 and entry r of MultiplierColors.
 #pragma once
 
 #include "colour_code.h"
