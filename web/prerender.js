@@ -20,14 +20,17 @@ KaltrinCore().then(core => {
   const filled = {
     bands: render.bandPickers(model, 4, []),
     picture: render.resistor(model, [-1, -1, -1, -1], 'Резистор с выбранными полосами'),
-    result: render.escape(first.note || first.error || first.answer.text),
+
     tolerances: render.choices('как принято', model.tolerances.window, ''),
     tempcos: render.choices('как принято', model.tempcos.window, ''),
     series: render.choices(null, model.series.map(name => ({value: name, text: name})), model.default_series),
     version: render.escape(version),
   };
   const template = fs.readFileSync(path.join(page, 'index.html'), 'utf8');
-  const html = template.replace(/\{\{(\w+)\}\}/g, (all, name) => {
+  // {{name}}, or {{answer:view}} for a view's answer area.
+  const html = template.replace(/\{\{(\w+)(?::(\w+))?\}\}/g, (all, name, view) => {
+    if (name === 'answer' && view)
+      return render.answerArea(view, view === 'read' ? first.note || first.error || first.answer.text : '');
     if (!(name in filled))
       throw new Error('index.html asks for ' + all + ', which nothing fills');
     return filled[name];

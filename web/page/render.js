@@ -67,5 +67,17 @@
         .join('');
   }
 
-  Object.assign(exports, {CAPTIONS, escape, bandOptions, bandPickers, swatchStyle, resistor, choices});
+  // A view's answer: its result box (spoken where it changes), the copy
+  // button and the blocks below. The read view's box is "result", the
+  // others' "<view>-result".
+  function answerArea(view, text) {
+    const box = view === 'read' ? 'result' : view + '-result';
+    return `<section class="answer" aria-labelledby="${view}-answer-title">` +
+      `<h3 id="${view}-answer-title">Результат</h3><div class="result-row">` +
+      `<div id="${box}" class="result" aria-live="polite" aria-atomic="true">${escape(text)}</div>` +
+      `<button type="button" class="copy" data-copy="${box}">Копировать</button></div>` +
+      `<div id="${view}-blocks" class="blocks"></div></section>`;
+  }
+
+  Object.assign(exports, {CAPTIONS, escape, bandOptions, bandPickers, swatchStyle, resistor, choices, answerArea});
 })(typeof module === 'object' ? module.exports : (self.KaltrinRender = {}));
