@@ -1,5 +1,6 @@
-// The main window's layout: every control with its place, size, caption,
-// font, list and start state. Positions are relative to the parent control.
+// The main window's layout, built from the form's table (form/form1.h):
+// each control made as the toolkit makes its kind, then named for a screen
+// reader, given its Tab order and bound to the window's members.
 #include "kaltrin_unit.h"
 #include "result_announcer.h"
 
@@ -10,6 +11,8 @@
 #include "layout_helpers.h"
 #include "window_fonts.h"
 #include "window_look.h"
+
+#include "form1.h"
 
 #include <QFile>
 #include <QFrame>
@@ -22,37 +25,82 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include <string>
+
 namespace {
 
-constexpr QSize ClientSize(632, 341);
+namespace form = kaltrin_form;
 
-// A label sized to its text unless a size is given.
-QLabel *MakeLabel(QWidget *parent, const char *name, QPoint at, QStringView text, const QFont &font, QSize size = {})
+QString Text(std::string_view utf8)
 {
-    QLabel *label = Make<QLabel>(parent, name, QRect(at, size));
-    label->setText(text.toString());
-    label->setFont(font);
-    if (!size.isValid())
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+QRect Place(const form::Rect &r)
+{
+    return {r.left, r.top, r.width, r.height};
+}
+
+// A label sized to its text unless the table gives a size.
+QLabel *MakeLabel(QWidget *parent, const form::Control &c)
+{
+    QLabel *label = Make<QLabel>(parent, c.name.data(), Place(c.place));
+    label->setText(Text(c.caption));
+    label->setFont(PixelFont(SansFace, c.fontPixels));
+    if (c.place.width == 0)
         label->adjustSize();
     return label;
 }
 
-QRadioButton *MakeBandButton(QWidget *parent, const char *name, const QRect &geometry, QStringView caption)
-{
-    QRadioButton *button = Make<QRadioButton>(parent, name, geometry);
-    button->setText(caption.toString());
-    button->setFont(PixelFont(SansFace, 13));
-    return button;
-}
-
-QLabel *MakeBandSlot(QWidget *parent, const char *name, const QRect &geometry)
+QLabel *MakeBandSlot(QWidget *parent, const form::Control &c)
 {
     // The picture is drawn unscaled from the slot's top-left corner and
     // clipped to the slot; where there is none the resistor shows through.
-    QLabel *slot = Make<QLabel>(parent, name, geometry);
+    QLabel *slot = Make<QLabel>(parent, c.name.data(), Place(c.place));
     slot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     slot->setAttribute(Qt::WA_TransparentForMouseEvents);
     return slot;
+}
+
+std::span<const QStringView> ListOf(form::List list)
+{
+    switch (list) {
+    case form::List::FirstDigit: return FirstDigitColors;
+    case form::List::Digit: return DigitColors;
+    case form::List::Multiplier: return MultiplierColors;
+    case form::List::Tolerance: return ToleranceColors;
+    case form::List::TempCoef: return TempCoefColors;
+    case form::List::None: break;
+    }
+    return {};
+}
+
+ColourSelector *MakeSelector(QWidget *parent, const form::Control &c)
+{
+    auto *selector = Make<ColourSelector>(parent, c.name.data(), Place(c.place));
+    selector->SetList(ListOf(c.list));
+    selector->SetFieldText(PromptText.toString());
+    return selector;
+}
+
+QPlainTextEdit *MakeMemo(QWidget *parent, const form::Control &c)
+{
+    auto *memo = Make<QPlainTextEdit>(parent, c.name.data(), Place(c.place));
+    memo->setFont(PixelFont(SansFace, c.fontPixels));
+    memo->setReadOnly(true);
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo->setFocusPolicy(Qt::StrongFocus);
+    memo->setTabChangesFocus(true);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    memo->document()->setDocumentMargin(1);
+    QTextOption centred = memo->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    memo->document()->setDefaultTextOption(centred);
+    return memo;
 }
 
 // The resistor picture built into the program; throws KaltrinError when it
@@ -65,129 +113,138 @@ QPixmap ResistorPicture()
     return QPixmap::fromImage(DecodeJpeg(file.readAll()));
 }
 
+QLabel *MakePicture(QWidget *parent, const form::Control &c)
+{
+    QLabel *picture = Make<QLabel>(parent, c.name.data(), Place(c.place));
+    // A picture that cannot be shown is reported; the window goes on without it.
+    Guarded([picture] { picture->setPixmap(ResistorPicture()); });
+    if (!picture->pixmap().isNull())
+        picture->resize(picture->pixmap().size());
+    picture->setToolTip(Text(c.hint));
+    picture->setAccessibleName(Text(c.caption));
+    // What it shows, kept by DrawColorLines.
+    picture->setAccessibleDescription(QStringLiteral("Полосы не выбраны"));
+    return picture;
+}
+
+QWidget *MakeControl(QWidget *parent, const form::Control &c)
+{
+    switch (c.kind) {
+    case form::Kind::Panel: return MakePanel(parent, c.name.data(), Place(c.place));
+    case form::Kind::Label: return MakeLabel(parent, c);
+    case form::Kind::RadioButton: {
+        QRadioButton *button = Make<QRadioButton>(parent, c.name.data(), Place(c.place));
+        button->setText(Text(c.caption));
+        button->setFont(PixelFont(SansFace, c.fontPixels));
+        button->setChecked(c.checked);
+        return button;
+    }
+    case form::Kind::Selector: return MakeSelector(parent, c);
+    case form::Kind::Picture: return MakePicture(parent, c);
+    case form::Kind::BandSlot: return MakeBandSlot(parent, c);
+    case form::Kind::Memo: return MakeMemo(parent, c);
+    }
+    return nullptr;
+}
+
+// The control the table names, made by the walk.
+template <typename Widget>
+Widget *Named(QWidget *form, std::string_view name)
+{
+    Widget *widget = form->findChild<Widget *>(Text(name));
+    if (!widget)
+        throw KaltrinError(QStringLiteral("The window lacks its control ") + Text(name));
+    return widget;
+}
+
 } // namespace
 
 void TForm1::BuildLayout()
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Kaltrin"));
+    setObjectName(Text(form::Form1.name));
+    setWindowTitle(Text(form::Form1.caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(PixelFont(SansFace, 11));
+    setFont(PixelFont(SansFace, form::WindowFontPixels));
     setPalette(LayoutPalette());
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(ClientSize);
+    client->setFixedSize(form::Form1.clientWidth, form::Form1.clientHeight);
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    const QFont captionFont = PixelFont(SansFace, 13);
-
-    Panel1 = MakePanel(client, "Panel1", {0, 0, 632, 57});
-    Label1 = MakeLabel(Panel1, "Label1", {224, 8}, u"Количество цветных полос", captionFont, {177, 16});
-    rb1 = MakeBandButton(Panel1, "rb1", {8, 32, 73, 17}, u"Четыре");
-    rb2 = MakeBandButton(Panel1, "rb2", {288, 32, 57, 17}, u"Пять");
-    rb3 = MakeBandButton(Panel1, "rb3", {560, 32, 65, 17}, u"Шесть");
-    rb1->setChecked(true);
-    MarkAsGroup(Panel1, Label1->text());
-
-    Panel2 = MakePanel(client, "Panel2", {0, 57, 632, 88});
-    Label3 = MakeLabel(Panel2, "Label3", {272, 8}, u"Цвета полос", captionFont, {82, 16});
-    const QFont windowFont = font();
-    Label4 = MakeLabel(Panel2, "Label4", {8, 40}, u"Первая полоса", windowFont);
-    Label5 = MakeLabel(Panel2, "Label5", {112, 40}, u"Вторая полоса", windowFont);
-    Label6 = MakeLabel(Panel2, "Label6", {216, 40}, u"Третья полоса", windowFont);
-    Label7 = MakeLabel(Panel2, "Label7", {320, 40}, u"Четвёртая полоса", windowFont);
-    Label8 = MakeLabel(Panel2, "Label8", {424, 40}, u"Пятая полоса", windowFont);
-    Label9 = MakeLabel(Panel2, "Label9", {528, 40}, u"Шестая полоса", windowFont);
-
-    // Created in the order the window owns them, which is also the Tab order.
-    struct SelectorPlace {
-        ColourSelector *&selector;
-        const char *name;
-        int left;
-        std::span<const QStringView> list;
-        QLabel *caption;
-    };
-    const SelectorPlace selectors[] = {
-        {cb1, "cb1", 8, FirstDigitColors, Label4},  {cb3, "cb3", 216, MultiplierColors, Label6},
-        {cb2, "cb2", 112, DigitColors, Label5},     {cb6, "cb6", 528, TempCoefColors, Label9},
-        {cb5, "cb5", 424, ToleranceColors, Label8}, {cb4, "cb4", 320, ToleranceColors, Label7},
-    };
-    for (const SelectorPlace &place : selectors) {
-        place.selector = Make<ColourSelector>(Panel2, place.name, {place.left, 56, 97, 21});
-        place.selector->SetList(place.list);
-        place.selector->SetFieldText(PromptText.toString());
-        // Each caption names its selector for a screen reader, as its buddy
-        // (the labelled-by relation) and by name, on the field too, which is
-        // what takes the focus.
-        place.caption->setBuddy(place.selector);
-        place.selector->setAccessibleName(place.caption->text());
-        place.selector->lineEdit()->setAccessibleName(place.caption->text());
+    // Every control in the table's order: parents before their children,
+    // later ones over earlier ones.
+    for (const form::Control &c : form::Form1Controls) {
+        QWidget *made = MakeControl(c.parent.empty() ? client : Named<QWidget>(client, c.parent), c);
+        made->setEnabled(c.enabled);
+        if (!c.visible)
+            made->hide();
     }
-    cb5->setEnabled(false);
-    cb6->setEnabled(false);
 
-    Panel3 = MakePanel(client, "Panel3", {0, 145, 632, 120});
-    Image1 = Make<QLabel>(Panel3, "Image1", {80, 8, 471, 103});
-    // A picture that cannot be shown is reported; the window goes on without it.
-    Guarded([this] { Image1->setPixmap(ResistorPicture()); });
-    Image1->resize(Image1->pixmap().isNull() ? QSize(471, 103) : Image1->pixmap().size());
-    Image1->setToolTip(QStringLiteral("Вот так он выглядит"));
-    Image1->setAccessibleName(QStringLiteral("Резистор с выбранными полосами"));
-    // What it shows, kept by DrawColorLines.
-    Image1->setAccessibleDescription(QStringLiteral("Полосы не выбраны"));
+    Panel1 = Named<QFrame>(client, "Panel1");
+    Panel2 = Named<QFrame>(client, "Panel2");
+    Panel3 = Named<QFrame>(client, "Panel3");
+    Panel4 = Named<QFrame>(client, "Panel4");
+    Panel5 = Named<QFrame>(client, "Panel5");
+    QLabel **labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9};
+    for (std::size_t i = 0; i < std::size(labels); ++i)
+        *labels[i] = Named<QLabel>(client, "Label" + std::to_string(i + 1));
+    rb1 = Named<QRadioButton>(client, "rb1");
+    rb2 = Named<QRadioButton>(client, "rb2");
+    rb3 = Named<QRadioButton>(client, "rb3");
+    ColourSelector **selectors[] = {&cb1, &cb2, &cb3, &cb4, &cb5, &cb6};
+    for (std::size_t i = 0; i < std::size(selectors); ++i)
+        *selectors[i] = Named<ColourSelector>(client, "cb" + std::to_string(i + 1));
+    Image1 = Named<QLabel>(client, "Image1");
+    clLine1 = Named<QLabel>(client, "clLine1");
+    clLine2 = Named<QLabel>(client, "clLine2");
+    clLine3 = Named<QLabel>(client, "clLine3");
+    clLine4 = Named<QLabel>(client, "clLine4");
+    clline5 = Named<QLabel>(client, "clline5");
+    clLine6 = Named<QLabel>(client, "clLine6");
+    mm1 = Named<QPlainTextEdit>(client, "mm1");
+
+    // The band-count buttons are one group, named by its caption.
+    MarkAsGroup(Panel1, Label1->text());
+    // Each caption names its control for a screen reader: a selector's as
+    // its buddy (the labelled-by relation) and by name, on the field too,
+    // which is what takes the focus.
+    for (const form::Control &c : form::Form1Controls) {
+        if (c.namedBy.empty())
+            continue;
+        const QString name = Named<QLabel>(client, c.namedBy)->text();
+        QWidget *named = Named<QWidget>(client, c.name);
+        named->setAccessibleName(name);
+        if (auto *selector = qobject_cast<ColourSelector *>(named)) {
+            Named<QLabel>(client, c.namedBy)->setBuddy(selector);
+            selector->lineEdit()->setAccessibleName(name);
+        }
+    }
     // The hint is the picture's; the band slots lying over it have none.
     Image1->installEventFilter(this);
-    // The slots are made after the picture, so they lie over it.
-    clLine1 = MakeBandSlot(Panel3, "clLine1", {224, 27, 13, 62});
-    clLine2 = MakeBandSlot(Panel3, "clLine2", {264, 35, 16, 46});
-    clLine3 = MakeBandSlot(Panel3, "clLine3", {296, 35, 16, 46});
-    clLine4 = MakeBandSlot(Panel3, "clLine4", {328, 35, 16, 46});
-    clline5 = MakeBandSlot(Panel3, "clline5", {360, 35, 16, 46});
-    clLine6 = MakeBandSlot(Panel3, "clLine6", {400, 27, 13, 62});
-    clline5->hide();
-    clLine6->hide();
-
-    Panel4 = MakePanel(client, "Panel4", {0, 265, 632, 72});
-    Label2 = MakeLabel(Panel4, "Label2", {280, 3}, u"Результат", captionFont, {70, 16});
-    Panel5 = MakePanel(Panel4, "Panel5", {1, 24, 630, 47});
-    mm1 = Make<QPlainTextEdit>(Panel5, "mm1", {0, 0, 630, 47});
-    mm1->setFont(PixelFont(SansFace, 32));
-    mm1->setReadOnly(true);
-    mm1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    mm1->setFocusPolicy(Qt::StrongFocus);
-    mm1->setTabChangesFocus(true);
-    mm1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    mm1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mm1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mm1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    mm1->document()->setDocumentMargin(1);
-    QTextOption centred = mm1->document()->defaultTextOption();
-    centred.setAlignment(Qt::AlignHCenter);
-    centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    mm1->document()->setDefaultTextOption(centred);
-    mm1->setAccessibleName(Label2->text());
 
     Announcer = new ResultAnnouncer(centralWidget() ? centralWidget() : this);
     MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    N1 = MainMenu1->addAction(QStringLiteral("Дополнительная информация "));
-    N1->setObjectName(QStringLiteral("N1"));
-    N3 = MainMenu1->addAction(QStringLiteral("О программе"));
-    N3->setObjectName(QStringLiteral("N3"));
+    MainMenu1->setObjectName(Text(form::Form1.menu));
+    QAction **items[] = {&N1, &N3};
+    for (std::size_t i = 0; i < form::Form1Menu.size(); ++i) {
+        *items[i] = MainMenu1->addAction(Text(form::Form1Menu[i].caption));
+        (*items[i])->setObjectName(Text(form::Form1Menu[i].name));
+    }
     setMenuBar(MainMenu1);
 
-    // Tab: the checked band-count button, then the selectors in the order the
-    // window owns them, then the result box.
-    setTabOrder(rb1, rb2);
-    setTabOrder(rb2, rb3);
-    QWidget *previous = rb3;
-    for (const SelectorPlace &place : selectors) {
-        setTabOrder(previous, place.selector);
-        previous = place.selector;
+    // Tab: the band-count buttons, the selectors in the order the window
+    // owns them, then the result box, as the table lists them.
+    QWidget *previous = nullptr;
+    for (const form::Control &c : form::Form1Controls) {
+        if (!form::TakesFocus(c.kind))
+            continue;
+        QWidget *next = Named<QWidget>(client, c.name);
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
     }
-    setTabOrder(previous, mm1);
     UpdateBandButtonFocus();
 }

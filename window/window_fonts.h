@@ -2,9 +2,11 @@
 // The Windows faces the layouts name are mapped to fonts that Linux has.
 #pragma once
 
+#include "form1.h"
+
 #include <QFont>
 
-inline constexpr char SansFace[] = "MS Sans Serif";
+inline constexpr const auto &SansFace = kaltrin_form::FontFace;
 inline constexpr char SerifFace[] = "Times New Roman CYR";
 
 // The face at the height, or, where the system lacks the face, its substitute:

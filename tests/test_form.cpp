@@ -1,0 +1,113 @@
+// The main window's form as data: every control inside its parent, the
+// panels stacked over the client area, each selector under the caption that
+// names it, the band slots over the picture, the Tab order and the start
+// state.
+#include "form1.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kaltrin_form;
+
+const Control &At(std::string_view name)
+{
+    return Form1Controls[*RowOf(name)];
+}
+
+class EveryControl : public ::testing::TestWithParam<Control> {};
+
+TEST_P(EveryControl, LiesInsideItsParent)
+{
+    const Control &c = GetParam();
+    const int width = c.parent.empty() ? Form1.clientWidth : At(c.parent).place.width;
+    const int height = c.parent.empty() ? Form1.clientHeight : At(c.parent).place.height;
+    EXPECT_GE(c.place.left, 0);
+    EXPECT_GE(c.place.top, 0);
+    // A caption sized to its text has no width here; its start is inside.
+    EXPECT_LE(c.place.left + std::max(c.place.width, 1), width);
+    EXPECT_LE(c.place.top + std::max(c.place.height, 1), height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, EveryControl, ::testing::ValuesIn(Form1Controls),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Form1Layout, PanelsAreStackedOverTheClientAreaAtItsFullWidth)
+{
+    int top = 0;
+    for (const char *panel : {"Panel1", "Panel2", "Panel3", "Panel4"}) {
+        const Control &c = At(panel);
+        EXPECT_TRUE(c.parent.empty()) << panel;
+        EXPECT_EQ(c.place.top, top) << panel;
+        EXPECT_EQ(c.place.left, 0) << panel;
+        EXPECT_EQ(c.place.width, Form1.clientWidth) << panel;
+        top += c.place.height;
+    }
+    EXPECT_LE(top, Form1.clientHeight);
+}
+
+TEST(Form1Layout, EachSelectorLiesUnderTheCaptionThatNamesIt)
+{
+    int selectors = 0;
+    for (const Control &c : Form1Controls) {
+        if (c.kind != Kind::Selector)
+            continue;
+        ++selectors;
+        ASSERT_FALSE(c.namedBy.empty()) << c.name;
+        const Control &caption = At(c.namedBy);
+        EXPECT_EQ(caption.parent, c.parent) << c.name;
+        EXPECT_EQ(caption.place.left, c.place.left) << c.name;
+        EXPECT_LT(caption.place.top, c.place.top) << c.name;
+    }
+    EXPECT_EQ(selectors, 6);
+}
+
+TEST(Form1Layout, BandSlotsLieOverThePictureAndComeAfterIt)
+{
+    const Control &picture = At("Image1");
+    for (const Control &c : Form1Controls) {
+        if (c.kind != Kind::BandSlot)
+            continue;
+        EXPECT_GT(*RowOf(c.name), *RowOf("Image1")) << c.name;
+        EXPECT_EQ(c.parent, picture.parent) << c.name;
+        EXPECT_GE(c.place.left, picture.place.left) << c.name;
+        EXPECT_LE(c.place.left + c.place.width, picture.place.left + picture.place.width) << c.name;
+        EXPECT_GE(c.place.top, picture.place.top) << c.name;
+        EXPECT_LE(c.place.top + c.place.height, picture.place.top + picture.place.height) << c.name;
+    }
+}
+
+TEST(Form1Layout, TabGoesThroughTheButtonsTheSelectorsAsOwnedAndTheResult)
+{
+    std::vector<std::string_view> order;
+    for (const Control &c : Form1Controls)
+        if (TakesFocus(c.kind))
+            order.push_back(c.name);
+    EXPECT_EQ(order,
+              (std::vector<std::string_view>{"rb1", "rb2", "rb3", "cb1", "cb3", "cb2", "cb6", "cb5", "cb4", "mm1"}));
+}
+
+TEST(Form1Layout, OpensWithFourBands)
+{
+    for (const Control &c : Form1Controls) {
+        EXPECT_EQ(c.checked, c.name == "rb1") << c.name;
+        EXPECT_EQ(c.enabled, c.name != "cb5" && c.name != "cb6") << c.name;
+        EXPECT_EQ(c.visible, c.name != "clline5" && c.name != "clLine6") << c.name;
+    }
+    EXPECT_EQ(At("cb3").list, List::Multiplier);
+    EXPECT_EQ(At("cb4").list, List::Tolerance);
+}
+
+TEST(Form1Layout, MenuHasItsTwoItems)
+{
+    EXPECT_EQ(Form1Menu[0].name, "N1");
+    EXPECT_EQ(Form1Menu[0].caption, "Дополнительная информация ");
+    EXPECT_EQ(Form1Menu[1].name, "N3");
+    EXPECT_EQ(Form1Menu[1].caption, "О программе");
+}
+
+} // namespace
