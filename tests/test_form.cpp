@@ -1,7 +1,8 @@
 // The main window's form as data: every control inside its parent, the
 // panels stacked over the client area, each selector under the caption that
-// names it, the band slots over the picture, the Tab order and the start
-// state.
+// names it, the band slots over the picture, the Tab order, the start state
+// and the three band-count modes.
+#include "band_modes.h"
 #include "form1.h"
 
 #include <gtest/gtest.h>
@@ -109,5 +110,34 @@ TEST(Form1Layout, MenuHasItsTwoItems)
     EXPECT_EQ(Form1Menu[1].name, "N3");
     EXPECT_EQ(Form1Menu[1].caption, "О программе");
 }
+
+struct ModeCase {
+    BandMode mode;
+    int bands;
+    std::array<List, 6> lists;
+};
+
+class Modes : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(Modes, FlagTheirCountAndOfferEachPositionItsRolesList)
+{
+    const ModeCase &c = GetParam();
+    const ModeColumn &column = ModeOf(c.mode);
+    EXPECT_EQ(column.fourBands, c.bands == 4);
+    EXPECT_EQ(column.fiveBands, c.bands == 5);
+    EXPECT_EQ(column.sixBands, c.bands == 6);
+    EXPECT_EQ(column.lists, c.lists);
+    for (int position = 1; position <= 6; ++position)
+        EXPECT_EQ(column.uses(position), position <= c.bands) << position;
+}
+
+using L = List;
+INSTANTIATE_TEST_SUITE_P(
+    Form1, Modes,
+    ::testing::Values(
+        ModeCase{BandMode::Four, 4, {L::FirstDigit, L::Digit, L::Multiplier, L::Tolerance, L::None, L::None}},
+        ModeCase{BandMode::Five, 5, {L::FirstDigit, L::Digit, L::Digit, L::Multiplier, L::Tolerance, L::None}},
+        ModeCase{BandMode::Six, 6, {L::FirstDigit, L::Digit, L::Digit, L::Multiplier, L::Tolerance, L::TempCoef}}),
+    [](const auto &info) { return std::to_string(info.param.bands); });
 
 } // namespace

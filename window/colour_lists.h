@@ -8,6 +8,8 @@
 #include "colour_code.h"
 #include "colour_table.h"
 
+#include "band_modes.h"
+
 #include <QStringView>
 
 #include <array>
@@ -41,8 +43,30 @@ inline constexpr auto ToleranceColors = OfferedList<kaltrin::Role::Tolerance>();
 inline constexpr auto TempCoefColors = OfferedList<kaltrin::Role::TempCoef>();
 static_assert(MultiplierColors.size() == ColourTable.size());
 
-// One column of the band-count mode table: the three mode flags and the list
-// that each of the six positions offers, empty where the mode does not use it.
+// The Qt lists of the form's lists.
+constexpr std::span<const QStringView> ListOf(kaltrin_form::List list)
+{
+    switch (list) {
+    case kaltrin_form::List::FirstDigit: return FirstDigitColors;
+    case kaltrin_form::List::Digit: return DigitColors;
+    case kaltrin_form::List::Multiplier: return MultiplierColors;
+    case kaltrin_form::List::Tolerance: return ToleranceColors;
+    case kaltrin_form::List::TempCoef: return TempCoefColors;
+    case kaltrin_form::List::None: break;
+    }
+    return {};
+}
+
+constexpr std::span<const QStringView> ListOf(kaltrin::Role role)
+{
+    return ListOf(kaltrin_form::ListFor(role));
+}
+
+using kaltrin_form::BandMode;
+
+// One column of the band-count mode table (the form's, band_modes.h): the
+// three mode flags and the list that each of the six positions offers,
+// empty where the mode does not use it.
 struct BandModeColumn {
     bool FourBands;
     bool FiveBands;
@@ -52,31 +76,16 @@ struct BandModeColumn {
     bool uses(int position) const { return !PositionLists[position - 1].empty(); }
 };
 
-enum class BandMode { Four, Five, Six };
-
-constexpr std::span<const QStringView> ListOf(kaltrin::Role role)
+constexpr BandModeColumn ColumnOf(const kaltrin_form::ModeColumn &mode)
 {
-    switch (role) {
-    case kaltrin::Role::FirstDigit: return FirstDigitColors;
-    case kaltrin::Role::Digit: return DigitColors;
-    case kaltrin::Role::Multiplier: return MultiplierColors;
-    case kaltrin::Role::Tolerance: return ToleranceColors;
-    case kaltrin::Role::TempCoef: return TempCoefColors;
-    case kaltrin::Role::ZeroLink: return {}; // no code the window reads
-    }
-    return {};
-}
-
-constexpr BandModeColumn ColumnOf(int bands)
-{
-    BandModeColumn column{bands == 4, bands == 5, bands == 6, {}};
-    const auto roles = kaltrin::RolesOf(bands);
-    for (std::size_t i = 0; i < roles.size(); ++i)
-        column.PositionLists[i] = ListOf(roles[i]);
+    BandModeColumn column{mode.fourBands, mode.fiveBands, mode.sixBands, {}};
+    for (std::size_t i = 0; i < mode.lists.size(); ++i)
+        column.PositionLists[i] = ListOf(mode.lists[i]);
     return column;
 }
 
-inline constexpr std::array<BandModeColumn, 3> ModeTable = {ColumnOf(4), ColumnOf(5), ColumnOf(6)};
+inline constexpr std::array<BandModeColumn, 3> ModeTable = {
+    ColumnOf(kaltrin_form::Modes[0]), ColumnOf(kaltrin_form::Modes[1]), ColumnOf(kaltrin_form::Modes[2])};
 
 constexpr const BandModeColumn &ModeColumn(BandMode mode)
 {

@@ -62,19 +62,6 @@ QLabel *MakeBandSlot(QWidget *parent, const form::Control &c)
     return slot;
 }
 
-std::span<const QStringView> ListOf(form::List list)
-{
-    switch (list) {
-    case form::List::FirstDigit: return FirstDigitColors;
-    case form::List::Digit: return DigitColors;
-    case form::List::Multiplier: return MultiplierColors;
-    case form::List::Tolerance: return ToleranceColors;
-    case form::List::TempCoef: return TempCoefColors;
-    case form::List::None: break;
-    }
-    return {};
-}
-
 ColourSelector *MakeSelector(QWidget *parent, const form::Control &c)
 {
     auto *selector = Make<ColourSelector>(parent, c.name.data(), Place(c.place));
