@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,17 @@ const Control &At(std::string_view name)
 {
     return Form1Controls[*RowOf(name)];
 }
+
+} // namespace
+
+namespace kaltrin_form {
+void PrintTo(const Control &c, std::ostream *os)
+{
+    *os << c.name;
+}
+} // namespace kaltrin_form
+
+namespace {
 
 class EveryControl : public ::testing::TestWithParam<Control> {};
 
@@ -116,6 +128,11 @@ struct ModeCase {
     int bands;
     std::array<List, 6> lists;
 };
+
+void PrintTo(const ModeCase &c, std::ostream *os)
+{
+    *os << c.bands << " bands";
+}
 
 class Modes : public ::testing::TestWithParam<ModeCase> {};
 
