@@ -1,9 +1,13 @@
 // The main window's form as data: every control inside its parent, the
 // panels stacked over the client area, each selector under the caption that
 // names it, the band slots over the picture, the Tab order, the start state
-// and the three band-count modes.
+// and the three band-count modes; the evaluation cycle every window shares.
 #include "band_modes.h"
+#include "evaluation_cycle.h"
 #include "form1.h"
+
+#include "code_page_1251.h"
+#include "colour_code.h"
 
 #include <gtest/gtest.h>
 
@@ -156,5 +160,31 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{BandMode::Five, 5, {L::FirstDigit, L::Digit, L::Digit, L::Multiplier, L::Tolerance, L::None}},
         ModeCase{BandMode::Six, 6, {L::FirstDigit, L::Digit, L::Digit, L::Multiplier, L::Tolerance, L::TempCoef}}),
     [](const auto &info) { return std::to_string(info.param.bands); });
+
+// The cycle a window runs after each pick, without a toolkit: the texts go
+// to the library as Windows-1251 band names, and each stored name finds its
+// band picture.
+TEST(EvaluationCycle, ReadsThePicksAndFindsTheirPictures)
+{
+    const ModeColumn &four = ModeOf(BandMode::Four);
+    FourBands = four.fourBands;
+    FiveBands = four.fiveBands;
+    SixBands = four.sixBands;
+    const std::array<std::string, 4> picked = {kaltrin::Utf8ToCp1251("Жёлтый"), kaltrin::Utf8ToCp1251("Фиолетовый"),
+                                               kaltrin::Utf8ToCp1251("Красный"), kaltrin::Utf8ToCp1251("Золотистый")};
+    BandNameArray names;
+    EvaluateTexts(names, {picked[0], picked[1], picked[2], picked[3], {}, {}});
+    EXPECT_EQ(BandNameText(NominalText), kaltrin::Utf8ToCp1251("4,7 кОм ±5%"));
+    // Picture indexes follow the core's colours from 1: yellow is the 7th.
+    const std::array<int, 6> pictures = {7, 10, 5, 2, 0, 0};
+    for (int band = 1; band <= 6; ++band) {
+        ColorIndex = 99;
+        FindColorIndex(names[band]);
+        EXPECT_EQ(ColorIndex, pictures[std::size_t(band - 1)]) << band;
+    }
+    for (int index = 1; index <= 12; ++index)
+        EXPECT_EQ(ColorNameBytes()[std::size_t(index)],
+                  kaltrin::Utf8ToCp1251(kaltrin::Colours[std::size_t(index - 1)].name));
+}
 
 } // namespace

@@ -1,8 +1,7 @@
-// Band-name lookup and band-slot redraw.
+// The band-slot redraw, and the Windows-1251 names the lookup compares.
 #include "ControlColorLines.h"
 
 #include "colour_table.h"
-#include "cp1251.h"
 
 #include "kaltrin_unit.h"
 
@@ -10,30 +9,15 @@
 
 #include <string_view>
 
-int ColorIndex = 0;
-
 const std::array<QByteArray, 13> &ColorNameTable()
 {
     static const std::array<QByteArray, 13> table = [] {
         std::array<QByteArray, 13> names;
-        for (std::size_t i = 0; i < ColourTable.size(); ++i)
-            names[i + 1] = ToCp1251(ColourTable[i].name);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            names[i] = QByteArray::fromStdString(ColorNameBytes()[i]);
         return names;
     }();
     return table;
-}
-
-void FindColorIndex(const BandName &name)
-{
-    const std::string_view wanted = BandNameText(name);
-    const auto &table = ColorNameTable();
-    for (int i = 1; i <= 12; ++i) {
-        if (wanted == std::string_view(table[i].constData(), table[i].size())) {
-            ColorIndex = i;
-            return;
-        }
-    }
-    ColorIndex = 0;
 }
 
 void DrawColorLines(TForm1 &form)

@@ -1,21 +1,12 @@
-// The evaluation step and the state it shares with the library call.
+// The evaluation step over the Qt window's texts.
 #include "evaluation_step.h"
 
 #include <string_view>
 
-bool FourBands = false;
-bool FiveBands = false;
-bool SixBands = false;
-BandName NominalText{};
-
 void Evaluate(BandNameArray &BandNames, const BandTexts &texts)
 {
-    NominalText.length = 0;
-    for (int band = 1; band <= 6; ++band) {
-        const QByteArray &text = texts[static_cast<std::size_t>(band - 1)];
-        StoreBandName(BandNames[band], std::string_view(text.constData(), text.size()));
-    }
-    constexpr int32_t Capacity = 255;
-    GetResistNominal(&BandNames[1], &BandNames[2], &BandNames[3], &BandNames[4], &BandNames[5], &BandNames[6],
-                     FourBands, FiveBands, SixBands, &NominalText, Capacity);
+    std::array<std::string_view, 6> bytes;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        bytes[i] = std::string_view(texts[i].constData(), std::size_t(texts[i].size()));
+    EvaluateTexts(BandNames, bytes);
 }
