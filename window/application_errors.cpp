@@ -3,6 +3,8 @@
 
 #include "kaltrin_error.h"
 
+#include "band_pictures.h"
+
 #include <QCoreApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,9 +15,9 @@
 
 QString ErrorBoxText(const QString &message)
 {
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
+    const std::u16string text = kaltrin_form::ErrorBoxText(
+        std::u16string_view(reinterpret_cast<const char16_t *>(message.utf16()), std::size_t(message.size())));
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
 
 void ShowApplicationError(const QString &message)

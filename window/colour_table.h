@@ -1,6 +1,6 @@
 // The twelve colours as the window knows them: the name the selectors show
 // (and the evaluator is handed, as Windows-1251 bytes), the band picture's
-// file below the working directory, and the paint the artwork tool draws
+// file below the working directory (the form's), and the paint the artwork tool draws
 // that picture with (the core's, which the web page paints with too). The
 // names and their order, silver, gold, then black to white, come from the
 // colour-code core; this file adds only what is the window's own, row by
@@ -11,6 +11,8 @@
 
 #include "colour_code.h"
 #include "colour_paint.h"
+
+#include "band_pictures.h"
 #include "utf8.h"
 
 #include <QRgb>
@@ -53,37 +55,6 @@ constexpr QStringView ColourName(std::size_t row)
     return QStringView(ColourNames16[row].text.data(), qsizetype(ColourNames16[row].size));
 }
 
-// What the window adds to a colour of the core: its band picture.
-struct ColourLook {
-    std::string_view key;    // the core's English name of the row's colour
-    const char *pictureFile; // relative to the working directory
-};
-
-inline constexpr std::array<ColourLook, 12> ColourLooks = {{
-    {"silver", "color lines/s_silver.bmp"},
-    {"gold", "color lines/s_gold.bmp"},
-    {"black", "color lines/b_black.bmp"},
-    {"brown", "color lines/b_brown.bmp"},
-    {"red", "color lines/b_red.bmp"},
-    {"orange", "color lines/b_orange.bmp"},
-    {"yellow", "color lines/b_yellow.bmp"},
-    {"green", "color lines/b_green.bmp"},
-    {"blue", "color lines/b_blue.bmp"},
-    {"violet", "color lines/b_violet.bmp"},
-    {"grey", "color lines/b_grey.bmp"},
-    {"white", "color lines/b_white.bmp"},
-}};
-
-static_assert(ColourLooks.size() == kaltrin::Colours.size(), "one look for each colour of the core");
-static_assert(
-    [] {
-        for (std::size_t i = 0; i < ColourLooks.size(); ++i)
-            if (ColourLooks[i].key != kaltrin::Colours[i].english)
-                return false;
-        return true;
-    }(),
-    "the looks follow the core's order of colours");
-
 struct ColourEntry {
     QStringView name;
     const char *pictureFile;
@@ -94,8 +65,8 @@ struct ColourEntry {
 inline constexpr std::array<ColourEntry, 12> ColourTable = [] {
     std::array<ColourEntry, 12> table{};
     for (std::size_t i = 0; i < table.size(); ++i)
-        table[i] = {ColourName(i), ColourLooks[i].pictureFile, QRgb(0xFF000000u | kaltrin::ColourPaints[i]),
-                    kaltrin::IsMetallic(int(i))};
+        table[i] = {ColourName(i), kaltrin_form::BandPictures[i].file.data(),
+                    QRgb(0xFF000000u | kaltrin::ColourPaints[i]), kaltrin::IsMetallic(int(i))};
     return table;
 }();
 
