@@ -3,16 +3,11 @@
 // ends in one of three messages.
 #pragma once
 
+#include "bitmap_check.h"
+
 #include <QByteArrayView>
 #include <QImage>
 #include <QString>
-
-enum class BitmapHeaderCheck {
-    Empty,           // 0 bytes: no picture and no error
-    Complete,        // headers sound and every announced byte present
-    StreamReadError, // shorter than its headers or than the pixels they announce
-    NotValid,        // not a bitmap, or one that cannot be drawn
-};
 
 // Looks at the file and info headers only; allocates nothing for the image.
 // Pictures wider or taller than 256 pixels, or of more than 1 MiB, are

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The Win32 window's own tests (test_win32_window.exe, cross-built with
+# GoogleTest by scripts/windows), run under wine on a private Xvfb in a
+# folder that holds the evaluation library and "color lines", as the
+# program's working folder does; and the program itself: Kaltrin.exe starts
+# and shows its window, and without the library Windows refuses to start it.
+# Arguments: the folder of the programs that check the builds, and the
+# sources' "color lines". Exits 77 (skipped) where they are not built or
+# wine or Xvfb cannot run.
+set -euo pipefail
+checks=$1 pictures=$2
+here=$(dirname "${BASH_SOURCE[0]}")
+. "$here/wine_helpers.sh"
+[ -f "$checks/x64/test_win32_window.exe" ] || { echo "the Windows builds are not made (scripts/windows): skipped"; exit 77; }
+command -v Xvfb >/dev/null || { echo "Xvfb is missing: skipped"; exit 77; }
+command -v xdotool >/dev/null || { echo "xdotool is missing: skipped"; exit 77; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# The X server first: wine's desktop, made with the prefix, draws on it.
+. "$here/../x11/x11_helpers.sh"
+work=$(mktemp -d)
+xwork=$work
+start_xvfb
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$xwork"' EXIT
+wine_prepare
+trap 'WINEPREFIX="$work/prefix" "$wineserver" -k 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$work" "$xwork"' EXIT
+run="$work/run"
+mkdir -p "$run"
+cp "$checks/x64/test_win32_window.exe" "$checks/x64/Kaltrin.exe" "$checks/x64/Kaltrin_Library_2.dll" "$run/"
+cp -r "$pictures" "$run/color lines"
+cd "$run"
+status=0
+"$wine" test_win32_window.exe </dev/null >"$work/out" 2>&1 || status=$?
+tr -d '\r' <"$work/out"
+grep -q '^\[  PASSED  \]' "$work/out" && ! grep -q '^\[  FAILED  \]' "$work/out" && [ "$status" = 0 ] ||
+    fail "test_win32_window.exe"
+
+# The program shows its window, captioned Kaltrin, on the X server.
+"$wine" Kaltrin.exe </dev/null >"$work/program.log" 2>&1 &
+wait_for window_shown Kaltrin || fail "Kaltrin.exe showed no window"
+id=$(window_id Kaltrin)
+xdotool windowclose "$id" 2>/dev/null || xdotool windowkill "$id"
+wait_for window_gone Kaltrin || fail "Kaltrin.exe did not close"
+
+# Without the library Windows refuses to start it.
+rm Kaltrin_Library_2.dll
+status=0
+"$wine" Kaltrin.exe </dev/null >"$work/refused.log" 2>&1 || status=$?
+[ "$status" != 0 ] || fail "Kaltrin.exe started without Kaltrin_Library_2.dll"
+! window_shown Kaltrin || fail "Kaltrin.exe showed a window without its library"
+echo "the Win32 window passed under wine"

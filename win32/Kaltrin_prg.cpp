@@ -1,0 +1,28 @@
+// The Windows program's entry: Windows' common controls, Form1, and the
+// message loop, in which the keyboard moves between the controls as in a
+// dialog (Tab, the arrows in the band-count group).
+#include "form1_window.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+{
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    HWND form = CreateForm1(instance, true);
+    if (!form)
+        return 1;
+    ShowWindow(form, show);
+    UpdateWindow(form);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (IsDialogMessageW(form, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    CoUninitialize();
+    return int(message.wParam);
+}

@@ -1,0 +1,599 @@
+// Form1 in Win32: the controls the form's table lists, made as Windows'
+// own controls, and the window procedure that forwards their notifications
+// to the behaviour every window shares. No C++ exception leaves a window
+// procedure: each is caught where Windows calls us and shown in the error
+// box.
+#include "form1_window.h"
+
+#include "resistor_picture.h"
+#include "win32_text.h"
+
+#include "band_modes.h"
+#include "band_pictures.h"
+#include "bitmap_check.h"
+#include "evaluation_cycle.h"
+#include "form1.h"
+
+#include "colour_code.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <vector>
+
+namespace form = kaltrin_form;
+
+namespace {
+
+constexpr wchar_t FormClass[] = L"KaltrinForm1";
+constexpr wchar_t PanelClass[] = L"KaltrinPanel";
+constexpr int FirstControlId = 1000;
+constexpr int FirstMenuId = 2000;
+constexpr wchar_t Prompt[] = L"Введите цвет";
+
+struct Form1State {
+    HINSTANCE instance = nullptr;
+    UINT dpi = 96;
+    std::array<HWND, form::Form1Controls.size()> controls{};
+    std::map<int, HFONT> fonts;         // by pixel height at 96 DPI
+    std::array<HBITMAP, 13> pictures{}; // by picture index 1..12
+    HBITMAP resistor = nullptr;
+    BandNameArray bandNames;
+    std::array<std::size_t, 6> typed{}; // each field's length after the user's last edit
+    bool selfEdit = false;              // the program itself is changing a selector
+    bool quitOnClose = false;           // the program ends with the window
+};
+
+Form1State *StateOf(HWND form)
+{
+    return reinterpret_cast<Form1State *>(GetWindowLongPtrW(form, GWLP_USERDATA));
+}
+
+int Scaled(const Form1State &s, int pixels)
+{
+    return MulDiv(pixels, int(s.dpi), 96);
+}
+
+HWND ControlAt(const Form1State &s, std::string_view name)
+{
+    const auto row = form::RowOf(name);
+    return row ? s.controls[*row] : nullptr;
+}
+
+HFONT FontOf(Form1State &s, int pixels)
+{
+    HFONT &font = s.fonts[pixels];
+    if (!font)
+        font = CreateFontW(-Scaled(s, pixels), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                           Utf16Of(form::FontFace).c_str());
+    return font;
+}
+
+kaltrin::Role RoleOf(form::List list)
+{
+    switch (list) {
+    case form::List::FirstDigit: return kaltrin::Role::FirstDigit;
+    case form::List::Digit: return kaltrin::Role::Digit;
+    case form::List::Multiplier: return kaltrin::Role::Multiplier;
+    case form::List::Tolerance: return kaltrin::Role::Tolerance;
+    case form::List::TempCoef: return kaltrin::Role::TempCoef;
+    case form::List::None: break;
+    }
+    return kaltrin::Role::ZeroLink;
+}
+
+// Replaces a selector's list, keeping its field's text and selecting nothing.
+void SetList(Form1State &s, HWND selector, form::List list)
+{
+    s.selfEdit = true;
+    std::wstring field(size_t(GetWindowTextLengthW(selector)) + 1, L'\0');
+    field.resize(size_t(GetWindowTextW(selector, field.data(), int(field.size()))));
+    SendMessageW(selector, CB_RESETCONTENT, 0, 0);
+    if (list != form::List::None)
+        for (int colour = 0; colour < int(kaltrin::Colours.size()); ++colour)
+            if (kaltrin::Offers(RoleOf(list), colour))
+                SendMessageW(selector, CB_ADDSTRING, 0,
+                             LPARAM(Utf16Of(kaltrin::Colours[std::size_t(colour)].name).c_str()));
+    SetWindowTextW(selector, field.c_str());
+    s.selfEdit = false;
+}
+
+std::wstring TextOf(HWND window)
+{
+    std::wstring text(size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(size_t(GetWindowTextW(window, text.data(), int(text.size()))));
+    return text;
+}
+
+// The selected entry's text, or the empty text where none is selected.
+std::wstring SelectedText(HWND selector)
+{
+    const LRESULT index = SendMessageW(selector, CB_GETCURSEL, 0, 0);
+    if (index == CB_ERR)
+        return {};
+    std::wstring text(size_t(SendMessageW(selector, CB_GETLBTEXTLEN, WPARAM(index), 0)) + 1, L'\0');
+    text.resize(size_t(SendMessageW(selector, CB_GETLBTEXT, WPARAM(index), LPARAM(text.data()))));
+    return text;
+}
+
+constexpr std::array<std::string_view, 6> SelectorNames = {"cb1", "cb2", "cb3", "cb4", "cb5", "cb6"};
+constexpr std::array<std::string_view, 6> SlotNames = {"clLine1", "clLine2", "clLine3",
+                                                       "clLine4", "clline5", "clLine6"};
+
+// The band slots from the stored band names: each shows its colour's
+// picture, or is hidden so that the resistor shows through.
+void DrawColorLines(Form1State &s)
+{
+    for (int band = 1; band <= 6; ++band) {
+        FindColorIndex(s.bandNames[band]);
+        HWND slot = ControlAt(s, SlotNames[std::size_t(band - 1)]);
+        const HBITMAP picture = ColorIndex >= 1 && ColorIndex <= 12 ? s.pictures[std::size_t(ColorIndex)] : nullptr;
+        SetWindowLongPtrW(slot, GWLP_USERDATA, LONG_PTR(picture));
+        const bool used = IsWindowEnabled(ControlAt(s, SelectorNames[std::size_t(band - 1)])) || band <= 4;
+        ShowWindow(slot, picture && used ? SW_SHOWNA : SW_HIDE);
+        InvalidateRect(slot, nullptr, TRUE);
+    }
+}
+
+// Shows NominalText in the result box: the text up to its first zero byte,
+// a new line only at CR LF; a screen reader is told the value changed.
+void vivod(Form1State &s)
+{
+    std::string_view bytes = BandNameText(NominalText);
+    if (const auto zero = bytes.find('\0'); zero != std::string_view::npos)
+        bytes = bytes.substr(0, zero);
+    std::wstring text = Utf16OfCp1251(bytes);
+    std::wstring shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') {
+            shown += L"\r\n";
+            ++i;
+        } else {
+            shown += text[i] == L'\r' || text[i] == L'\n' ? L' ' : text[i];
+        }
+    }
+    HWND memo = ControlAt(s, "mm1");
+    SetWindowTextW(memo, shown.c_str());
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, memo, OBJID_CLIENT, CHILDID_SELF);
+}
+
+// One evaluation cycle: the six selections, the library, the slots, the
+// result box.
+void go(Form1State &s)
+{
+    std::array<std::string, 6> bytes;
+    std::array<std::string_view, 6> texts;
+    for (std::size_t i = 0; i < 6; ++i) {
+        bytes[i] = Cp1251Of(SelectedText(ControlAt(s, SelectorNames[i])));
+        texts[i] = bytes[i];
+    }
+    EvaluateTexts(s.bandNames, texts);
+    DrawColorLines(s);
+    vivod(s);
+}
+
+void SwitchMode(Form1State &s, form::BandMode mode)
+{
+    const form::ModeColumn &column = form::ModeOf(mode);
+    FourBands = column.fourBands;
+    FiveBands = column.fiveBands;
+    SixBands = column.sixBands;
+    EnableWindow(ControlAt(s, "cb5"), column.uses(5));
+    EnableWindow(ControlAt(s, "cb6"), column.uses(6));
+    SetList(s, ControlAt(s, "cb3"), column.lists[2]);
+    SetList(s, ControlAt(s, "cb4"), column.lists[3]);
+    // Every selector back to the prompt, with nothing selected.
+    s.selfEdit = true;
+    for (std::size_t i = 0; i < SelectorNames.size(); ++i) {
+        HWND selector = ControlAt(s, SelectorNames[i]);
+        SendMessageW(selector, CB_SETCURSEL, WPARAM(-1), 0);
+        SetWindowTextW(selector, Prompt);
+        s.typed[i] = 0;
+    }
+    s.selfEdit = false;
+    SetWindowTextW(ControlAt(s, "mm1"), L"");
+    for (BandName &name : s.bandNames.names)
+        name.length = 0;
+    DrawColorLines(s);
+}
+
+// Typing into a selector's field completes it to the first entry that
+// begins with what was typed, letter case ignored, with the completed rest
+// selected; a deletion, or typing that no entry begins with, selects
+// nothing.
+void FieldEdited(Form1State &s, std::size_t position)
+{
+    HWND selector = ControlAt(s, SelectorNames[position]);
+    const std::wstring text = TextOf(selector);
+    const bool grew = text.size() > s.typed[position];
+    s.typed[position] = text.size();
+    s.selfEdit = true;
+    LRESULT found = CB_ERR;
+    if (grew && !text.empty()) {
+        const LRESULT count = SendMessageW(selector, CB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count && found == CB_ERR; ++i) {
+            std::wstring entry(std::size_t(SendMessageW(selector, CB_GETLBTEXTLEN, WPARAM(i), 0)) + 1, L'\0');
+            entry.resize(std::size_t(SendMessageW(selector, CB_GETLBTEXT, WPARAM(i), LPARAM(entry.data()))));
+            if (entry.size() >= text.size() &&
+                CompareStringOrdinal(entry.data(), int(text.size()), text.data(), int(text.size()), TRUE) == CSTR_EQUAL)
+                found = i;
+        }
+    }
+    if (found != CB_ERR) {
+        SendMessageW(selector, CB_SETCURSEL, WPARAM(found), 0);
+        const int end = GetWindowTextLengthW(selector);
+        SendMessageW(selector, CB_SETEDITSEL, 0, MAKELPARAM(text.size(), end));
+    } else {
+        SendMessageW(selector, CB_SETCURSEL, WPARAM(-1), 0);
+        SetWindowTextW(selector, text.c_str());
+        SendMessageW(selector, CB_SETEDITSEL, 0, MAKELPARAM(text.size(), text.size()));
+    }
+    s.selfEdit = false;
+}
+
+// Why a band picture is none, as the error box says it.
+struct PictureFailure {
+    std::wstring message;
+};
+
+// "Cannot open file "<full path>". <Windows' reason>", the reason without
+// its trailing full stops, spaces and line breaks.
+std::wstring CannotOpen(const std::wstring &path, DWORD error)
+{
+    std::wstring full(MAX_PATH, L'\0');
+    const DWORD length = GetFullPathNameW(path.c_str(), DWORD(full.size()), full.data(), nullptr);
+    full.resize(length > 0 && length < full.size() ? length : 0);
+    if (full.empty())
+        full = path;
+    wchar_t *reason = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   error, 0, reinterpret_cast<wchar_t *>(&reason), 0, nullptr);
+    std::wstring why = reason ? reason : L"";
+    LocalFree(reason);
+    while (!why.empty() && (why.back() == L'.' || why.back() == L' ' || why.back() == L'\r' || why.back() == L'\n'))
+        why.pop_back();
+    return L"Cannot open file \"" + full + L"\". " + why;
+}
+
+// One band picture from its file: opened as the system allows, its headers
+// checked before anything decodes it, then only the bytes they announce
+// read. Throws the message for the error box; a file of 0 bytes is no
+// picture and no error.
+HBITMAP ReadBandPicture(const std::wstring &path)
+{
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        throw PictureFailure{CannotOpen(path, GetLastError())};
+    struct Closer {
+        HANDLE h;
+        ~Closer() { CloseHandle(h); }
+    } closer{file};
+    LARGE_INTEGER size{};
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size))
+        throw PictureFailure{CannotOpen(path, ERROR_INVALID_PARAMETER)};
+    const auto read = [&](std::string &into, std::uint64_t count) {
+        const std::size_t had = into.size();
+        into.resize(had + std::size_t(count));
+        DWORD got = 0;
+        if (!ReadFile(file, into.data() + had, DWORD(count), &got, nullptr))
+            throw PictureFailure{Utf16Of(BitmapCheckMessage(BitmapHeaderCheck::StreamReadError))};
+        into.resize(had + got);
+    };
+    const std::uint64_t whole = std::uint64_t(size.QuadPart);
+    std::string bytes;
+    read(bytes, std::min(whole, BitmapHeadersMostBytes));
+    std::uint64_t needed = 0;
+    const BitmapHeaderCheck check = CheckBitmapHeaders(bytes, whole, &needed);
+    if (check == BitmapHeaderCheck::Empty)
+        return nullptr;
+    if (check != BitmapHeaderCheck::Complete)
+        throw PictureFailure{Utf16Of(BitmapCheckMessage(check))};
+    const HBITMAP picture =
+        HBITMAP(LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    if (!picture)
+        throw PictureFailure{Utf16Of(BitmapCheckMessage(BitmapHeaderCheck::NotValid))};
+    return picture;
+}
+
+// The twelve band pictures from the working folder, in the core's order; the
+// first that cannot be read is reported and the rest are not tried.
+void LoadColorBitmaps(HWND owner, Form1State &s)
+{
+    for (std::size_t i = 0; i < form::BandPictures.size(); ++i) {
+        std::wstring path = Utf16Of(form::BandPictures[i].file);
+        for (wchar_t &c : path)
+            c = c == L'/' ? L'\\' : c;
+        try {
+            s.pictures[i + 1] = ReadBandPicture(path);
+        } catch (const PictureFailure &failure) {
+            ShowErrorBox(owner, failure.message);
+            return;
+        }
+    }
+}
+
+HWND MakeControl(HWND form, Form1State &s, std::size_t row)
+{
+    const form::Control &c = form::Form1Controls[row];
+    HWND parent = c.parent.empty() ? form : ControlAt(s, c.parent);
+    const HMENU id = reinterpret_cast<HMENU>(INT_PTR(FirstControlId + int(row)));
+    const std::wstring caption = Utf16Of(c.caption);
+    int x = Scaled(s, c.place.left), y = Scaled(s, c.place.top), w = Scaled(s, c.place.width),
+        h = Scaled(s, c.place.height);
+    const DWORD visible = c.visible ? WS_VISIBLE : 0;
+    HWND made = nullptr;
+    switch (c.kind) {
+    case form::Kind::Panel:
+        made = CreateWindowExW(WS_EX_CONTROLPARENT, PanelClass, L"", WS_CHILD | visible | WS_CLIPSIBLINGS, x, y, w, h,
+                               parent, id, s.instance, nullptr);
+        break;
+    case form::Kind::Label:
+        made = CreateWindowExW(0, L"STATIC", caption.c_str(), WS_CHILD | visible | SS_LEFT | SS_NOPREFIX, x, y, w, h,
+                               parent, id, s.instance, nullptr);
+        if (c.place.width == 0) {
+            HDC dc = GetDC(made);
+            const HGDIOBJ old = SelectObject(dc, FontOf(s, c.fontPixels));
+            SIZE size{};
+            GetTextExtentPoint32W(dc, caption.c_str(), int(caption.size()), &size);
+            SelectObject(dc, old);
+            ReleaseDC(made, dc);
+            SetWindowPos(made, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        break;
+    case form::Kind::RadioButton:
+        // The group's first button starts it and is its one Tab stop;
+        // arrows move between the buttons.
+        made = CreateWindowExW(0, L"BUTTON", caption.c_str(),
+                               WS_CHILD | visible | BS_AUTORADIOBUTTON | (c.name == "rb1" ? WS_GROUP | WS_TABSTOP : 0),
+                               x, y, w, h, parent, id, s.instance, nullptr);
+        SendMessageW(made, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+        break;
+    case form::Kind::Selector:
+        // The height given is the field's and the open list's of 8 entries.
+        made = CreateWindowExW(0, L"COMBOBOX", L"",
+                               WS_CHILD | visible | WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
+                               x, y, w, h + Scaled(s, 8 * 13 + 2), parent, id, s.instance, nullptr);
+        SendMessageW(made, CB_LIMITTEXT, 0, 0);
+        SendMessageW(made, CB_SETMINVISIBLE, 8, 0);
+        SendMessageW(made, CB_SETITEMHEIGHT, 0, Scaled(s, 13));
+        break;
+    case form::Kind::Picture:
+        made = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | visible | WS_CLIPSIBLINGS | SS_BITMAP | SS_NOTIFY, x, y, w,
+                               h, parent, id, s.instance, nullptr);
+        break;
+    case form::Kind::BandSlot:
+        made = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_CLIPSIBLINGS | SS_OWNERDRAW, x, y, w, h, parent, id,
+                               s.instance, nullptr);
+        SetWindowPos(made, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        break;
+    case form::Kind::Memo:
+        made = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                               WS_CHILD | visible | WS_TABSTOP | WS_GROUP | ES_MULTILINE | ES_READONLY | ES_CENTER, x,
+                               y, w, h, parent, id, s.instance, nullptr);
+        break;
+    }
+    if (!made)
+        return nullptr;
+    SendMessageW(made, WM_SETFONT, WPARAM(FontOf(s, c.fontPixels)), FALSE);
+    EnableWindow(made, c.enabled);
+    return made;
+}
+
+void BuildLayout(HWND form, Form1State &s)
+{
+    for (std::size_t row = 0; row < form::Form1Controls.size(); ++row)
+        s.controls[row] = MakeControl(form, s, row);
+    for (const form::Control &c : form::Form1Controls)
+        if (c.kind == form::Kind::Selector) {
+            SetList(s, ControlAt(s, c.name), c.list);
+            SetWindowTextW(ControlAt(s, c.name), Prompt);
+        }
+    HMENU menu = CreateMenu();
+    for (std::size_t i = 0; i < form::Form1Menu.size(); ++i)
+        AppendMenuW(menu, MF_STRING, UINT_PTR(FirstMenuId + int(i)), Utf16Of(form::Form1Menu[i].caption).c_str());
+    SetMenu(form, menu);
+    // The picture that cannot be shown is reported; the window goes on without it.
+    std::wstring why;
+    s.resistor = LoadResistorPicture(s.instance, why);
+    if (s.resistor)
+        SendMessageW(ControlAt(s, "Image1"), STM_SETIMAGE, IMAGE_BITMAP, LPARAM(s.resistor));
+    else
+        ShowErrorBox(form, why);
+}
+
+void FormCreate(HWND form, Form1State &s)
+{
+    SetWindowTextW(ControlAt(s, "mm1"), L"");
+    const form::ModeColumn &four = form::ModeOf(form::BandMode::Four);
+    FourBands = four.fourBands;
+    FiveBands = four.fiveBands;
+    SixBands = four.sixBands;
+    LoadColorBitmaps(form, s);
+}
+
+void ReportCurrentException(HWND owner) noexcept
+{
+    try {
+        try {
+            throw;
+        } catch (const std::exception &e) {
+            ShowErrorBox(owner, Utf16Of(e.what()));
+        } catch (...) {
+            ShowErrorBox(owner, L"Unknown error");
+        }
+    } catch (...) {
+        // Showing the box failed too; there is nobody left to tell.
+    }
+}
+
+void Command(HWND form, Form1State &s, int id, int code, HWND from)
+{
+    if (id >= FirstMenuId) {
+        if (id == FirstMenuId) {
+            // N1: the reference document in the working folder, by its full path.
+            std::wstring full(MAX_PATH, L'\0');
+            const DWORD length = GetFullPathNameW(L"Kaltrin.doc", DWORD(full.size()), full.data(), nullptr);
+            full.resize(length < full.size() ? length : 0);
+            SHELLEXECUTEINFOW run{};
+            run.cbSize = sizeof run;
+            run.fMask = SEE_MASK_FLAG_NO_UI;
+            run.hwnd = form;
+            run.lpVerb = L"open";
+            run.lpFile = full.c_str();
+            run.nShow = SW_SHOWNORMAL;
+            if (!ShellExecuteExW(&run))
+                ShowErrorBox(form, CannotOpen(L"Kaltrin.doc", GetLastError()));
+        }
+        return;
+    }
+    const std::size_t row = std::size_t(id - FirstControlId);
+    if (row >= form::Form1Controls.size() || s.controls[row] != from)
+        return;
+    const form::Control &c = form::Form1Controls[row];
+    if (c.kind == form::Kind::RadioButton && code == BN_CLICKED) {
+        SwitchMode(s, c.name == "rb1"   ? form::BandMode::Four
+                      : c.name == "rb2" ? form::BandMode::Five
+                                        : form::BandMode::Six);
+        return;
+    }
+    if (c.kind != form::Kind::Selector || s.selfEdit)
+        return;
+    std::size_t position = 0;
+    while (SelectorNames[position] != c.name)
+        ++position;
+    if (code == CBN_SELCHANGE) {
+        go(s);
+    } else if (code == CBN_EDITCHANGE) {
+        FieldEdited(s, position);
+        go(s);
+    }
+}
+
+LRESULT CALLBACK FormProcedure(HWND form, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    try {
+        Form1State *s = StateOf(form);
+        switch (message) {
+        case WM_CREATE: {
+            s = static_cast<Form1State *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+            SetWindowLongPtrW(form, GWLP_USERDATA, LONG_PTR(s));
+            BuildLayout(form, *s);
+            FormCreate(form, *s);
+            return 0;
+        }
+        case WM_COMMAND:
+            if (s)
+                Command(form, *s, LOWORD(wParam), HIWORD(wParam), HWND(lParam));
+            return 0;
+        case WM_DRAWITEM: {
+            const auto *item = reinterpret_cast<const DRAWITEMSTRUCT *>(lParam);
+            // A band slot: its picture unscaled from the top-left corner,
+            // clipped to the slot.
+            if (const auto picture = HBITMAP(GetWindowLongPtrW(item->hwndItem, GWLP_USERDATA))) {
+                HDC source = CreateCompatibleDC(item->hDC);
+                const HGDIOBJ old = SelectObject(source, picture);
+                BitBlt(item->hDC, 0, 0, item->rcItem.right, item->rcItem.bottom, source, 0, 0, SRCCOPY);
+                SelectObject(source, old);
+                DeleteDC(source);
+            }
+            return TRUE;
+        }
+        case WM_DESTROY:
+            if (s) {
+                for (HBITMAP picture : s->pictures)
+                    if (picture)
+                        DeleteObject(picture);
+                if (s->resistor)
+                    DeleteObject(s->resistor);
+                for (auto &[pixels, font] : s->fonts)
+                    DeleteObject(font);
+                SetWindowLongPtrW(form, GWLP_USERDATA, 0);
+                if (s->quitOnClose)
+                    PostQuitMessage(0);
+                delete s;
+            }
+            return 0;
+        default: break;
+        }
+    } catch (...) {
+        ReportCurrentException(form);
+        return 0;
+    }
+    return DefWindowProcW(form, message, wParam, lParam);
+}
+
+// A panel: a raised one-pixel bevel; what its controls tell goes to the form.
+LRESULT CALLBACK PanelProcedure(HWND panel, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(panel, &paint);
+        RECT r;
+        GetClientRect(panel, &r);
+        DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
+        EndPaint(panel, &paint);
+        return 0;
+    }
+    case WM_COMMAND:
+    case WM_DRAWITEM:
+    case WM_NOTIFY: return SendMessageW(GetAncestor(panel, GA_ROOT), message, wParam, lParam);
+    default: return DefWindowProcW(panel, message, wParam, lParam);
+    }
+}
+
+void DefaultErrorBox(HWND owner, const std::wstring &message)
+{
+    MessageBoxW(owner, form::ErrorBoxText(std::wstring_view(message)).c_str(), L"Kaltrin", MB_OK | MB_ICONSTOP);
+}
+
+} // namespace
+
+void (*ShowErrorBox)(HWND owner, const std::wstring &message) = DefaultErrorBox;
+
+HWND CreateForm1(HINSTANCE instance, bool quitOnClose)
+{
+    WNDCLASSEXW panel{};
+    panel.cbSize = sizeof panel;
+    panel.lpfnWndProc = PanelProcedure;
+    panel.hInstance = instance;
+    panel.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    panel.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);
+    panel.lpszClassName = PanelClass;
+    RegisterClassExW(&panel);
+    WNDCLASSEXW main = panel;
+    main.lpfnWndProc = FormProcedure;
+    main.lpszClassName = FormClass;
+    main.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    RegisterClassExW(&main);
+
+    auto *state = new Form1State;
+    state->instance = instance;
+    HDC screen = GetDC(nullptr);
+    state->dpi = UINT(GetDeviceCaps(screen, LOGPIXELSY));
+    ReleaseDC(nullptr, screen);
+    state->quitOnClose = quitOnClose;
+    // A fixed size with no maximise box, as the form has it.
+    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    RECT frame{0, 0, Scaled(*state, form::Form1.clientWidth), Scaled(*state, form::Form1.clientHeight)};
+    AdjustWindowRectEx(&frame, style, TRUE, WS_EX_CONTROLPARENT);
+    HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, FormClass, Utf16Of(form::Form1.caption).c_str(), style,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
+                                  nullptr, nullptr, instance, state);
+    if (!window)
+        delete state;
+    return window;
+}
+
+HWND Form1Control(HWND form, std::string_view name)
+{
+    const Form1State *s = StateOf(form);
+    return s ? ControlAt(*s, name) : nullptr;
+}
