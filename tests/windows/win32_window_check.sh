@@ -3,7 +3,8 @@
 # GoogleTest by scripts/windows), run under wine on a private Xvfb in a
 # folder that holds the evaluation library and "color lines", as the
 # program's working folder does; and the program itself: Kaltrin.exe starts
-# and shows its window, and without the library Windows refuses to start it.
+# and shows its window, and without the library Windows refuses to start it;
+# the 32-bit program's import table.
 # Arguments: the folder of the programs that check the builds, and the
 # sources' "color lines". Exits 77 (skipped) where they are not built or
 # wine or Xvfb cannot run.
@@ -47,4 +48,11 @@ status=0
 "$wine" Kaltrin.exe </dev/null >"$work/refused.log" 2>&1 || status=$?
 [ "$status" != 0 ] || fail "Kaltrin.exe started without Kaltrin_Library_2.dll"
 ! window_shown Kaltrin || fail "Kaltrin.exe showed a window without its library"
+# The 32-bit program cannot run here (wine64 alone): its import table
+# binds the library's undecorated export, which its stdcall call reaches.
+if [ -f "$checks/x86/Kaltrin.exe" ]; then
+    imports=$(i686-w64-mingw32-objdump -p "$checks/x86/Kaltrin.exe" | sed -n '/DLL Name: Kaltrin_Library_2.dll/,/^$/p')
+    grep -qw GetResistNominal <<<"$imports" || fail "the 32-bit Kaltrin.exe does not import GetResistNominal: $imports"
+    ! grep -q 'GetResistNominal@' <<<"$imports" || fail "the 32-bit Kaltrin.exe imports a decorated name"
+fi
 echo "the Win32 window passed under wine"
