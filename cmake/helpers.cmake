@@ -65,7 +65,8 @@ function(kaltrin_gtest_from_source)
 endfunction()
 
 # On Windows, gives `target` its resources: version information from the
-# project's version with `description`, and for a program its manifest and
+# project's version with `description`, and for a program its manifest (the
+# one given third, else kaltrin.manifest) and
 # the icon KALTRIN_WINDOWS_ICON (where it is set).
 set(KALTRIN_WINDOWS_ICON "" CACHE FILEPATH "The icon of the Windows programs (scripts/windows makes it)")
 function(kaltrin_windows_resources target description)
@@ -78,7 +79,12 @@ function(kaltrin_windows_resources target description)
     if(type STREQUAL "EXECUTABLE")
         set(KALTRIN_RC_TYPE VFT_APP)
         set(KALTRIN_RC_NAME "${target}.exe")
-        configure_file("${templates}/kaltrin.manifest" "${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest" @ONLY)
+        # A program may name a manifest of its own (the window's).
+        set(manifest "${templates}/kaltrin.manifest")
+        if(ARGC GREATER 2)
+            set(manifest "${ARGV2}")
+        endif()
+        configure_file("${manifest}" "${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest" @ONLY)
         # 1 and 24: the manifest a process is created with, RT_MANIFEST.
         set(KALTRIN_RC_EXTRA "1 24 \"${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest\"")
         if(KALTRIN_WINDOWS_ICON)
