@@ -9,7 +9,7 @@
 # sources' "color lines". Exits 77 (skipped) where they are not built or
 # wine or Xvfb cannot run.
 set -euo pipefail
-checks=$1 pictures=$2
+checks=$(cd "$1" && pwd) pictures=$2
 here=$(dirname "${BASH_SOURCE[0]}")
 . "$here/wine_helpers.sh"
 [ -f "$checks/x64/test_win32_window.exe" ] || { echo "the Windows builds are not made (scripts/windows): skipped"; exit 77; }
@@ -35,10 +35,31 @@ tr -d '\r' <"$work/out"
 grep -q '^\[  PASSED  \]' "$work/out" && ! grep -q '^\[  FAILED  \]' "$work/out" && [ "$status" = 0 ] ||
     fail "test_win32_window.exe"
 
-# The program shows its window, captioned Kaltrin, on the X server.
+# The program on the X server, driven as a user drives it: four colours
+# picked with the arrows, Tab going on to the next selector as the window
+# owns them (cb1, cb3, cb2, cb4), the result read as a screen reader reads
+# it (by the probe, from another process); five and six bands by the mouse.
+cp "$checks/x64/window_probe.exe" "$run/"
 "$wine" Kaltrin.exe </dev/null >"$work/program.log" 2>&1 &
 wait_for window_shown Kaltrin || fail "Kaltrin.exe showed no window"
 id=$(window_id Kaltrin)
+probe() { "$wine" window_probe.exe "$1" 2>/dev/null | tr -d '\r'; }
+says() { [ "$(probe result)" = "$1" ]; }
+selectors() { [ "$(probe selectors)" = "$1" ]; }
+# The first selector's field (its panel 57 pixels down, the field 56 down
+# the panel), below the menu bar; the click gives it the keyboard.
+menu=$(( $(geometry "$id" HEIGHT) - 341 ))
+xdotool mousemove --window "$id" 20 $((menu + 123)) click 1
+xdotool key Escape Down Down Down Down
+wait_for says "Не выбран цвет второй полосы" || fail "after Жёлтый the result is «$(probe result)»"
+xdotool key Tab Down Down Down Down Down Tab Down Down Down Down Down Down Down Down Tab Down Down
+wait_for says "4,7 кОм ±5%" || fail "four picks by the keyboard read «$(probe result)»"
+# The band-count buttons, 32 pixels down their panel.
+xdotool mousemove --window "$id" 292 $((menu + 40)) click 1
+wait_for selectors 5 || fail "with five bands $(probe selectors) selectors are enabled"
+wait_for says "" || fail "five bands kept the result «$(probe result)»"
+xdotool mousemove --window "$id" 564 $((menu + 40)) click 1
+wait_for selectors 6 || fail "with six bands $(probe selectors) selectors are enabled"
 xdotool windowclose "$id" 2>/dev/null || xdotool windowkill "$id"
 wait_for window_gone Kaltrin || fail "Kaltrin.exe did not close"
 
