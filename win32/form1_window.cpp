@@ -390,11 +390,22 @@ void BuildLayout(HWND form, Form1State &s)
 {
     for (std::size_t row = 0; row < form::Form1Controls.size(); ++row)
         s.controls[row] = MakeControl(form, s, row);
-    for (const form::Control &c : form::Form1Controls)
+    for (const form::Control &c : form::Form1Controls) {
         if (c.kind == form::Kind::Selector) {
             SetList(s, ControlAt(s, c.name), c.list);
             SetWindowTextW(ControlAt(s, c.name), Prompt);
         }
+        // A screen reader names a control by the caption just before it
+        // among its siblings: each caption goes right before the control it
+        // names, which leaves the order of the controls that take the focus
+        // (the Tab order) as it was.
+        if (!c.namedBy.empty() && c.parent == form::Form1Controls[*form::RowOf(c.namedBy)].parent) {
+            HWND named = ControlAt(s, c.name), caption = ControlAt(s, c.namedBy);
+            HWND before = GetWindow(named, GW_HWNDPREV);
+            if (before != caption)
+                SetWindowPos(caption, before ? before : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
     HMENU menu = CreateMenu();
     for (std::size_t i = 0; i < form::Form1Menu.size(); ++i)
         AppendMenuW(menu, MF_STRING, UINT_PTR(FirstMenuId + int(i)), Utf16Of(form::Form1Menu[i].caption).c_str());

@@ -169,6 +169,17 @@ TEST_F(Form1Window, TabGoesFromTheCheckedButtonThroughTheSelectorsToTheResult)
     EXPECT_EQ(order, (std::vector<std::wstring>{id("cb1"), id("cb3"), id("cb2"), id("cb4"), L"mm1", L"rb1"}));
 }
 
+// A screen reader names each selector by the caption that names it in the
+// form: Windows' accessibility takes the caption just before a control
+// among its siblings.
+TEST_F(Form1Window, EachSelectorComesRightAfterItsCaption)
+{
+    const std::pair<const char *, const char *> named[] = {{"cb1", "Label4"}, {"cb2", "Label5"}, {"cb3", "Label6"},
+                                                           {"cb4", "Label7"}, {"cb5", "Label8"}, {"cb6", "Label9"}};
+    for (const auto &[control, caption] : named)
+        EXPECT_EQ(GetWindow(Control(control), GW_HWNDPREV), Control(caption)) << control;
+}
+
 // The same window in a folder whose band pictures are missing or broken.
 class Form1Pictures : public ::testing::Test {
 protected:
