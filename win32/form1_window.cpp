@@ -410,6 +410,21 @@ void BuildLayout(HWND form, Form1State &s)
     for (std::size_t i = 0; i < form::Form1Menu.size(); ++i)
         AppendMenuW(menu, MF_STRING, UINT_PTR(FirstMenuId + int(i)), Utf16Of(form::Form1Menu[i].caption).c_str());
     SetMenu(form, menu);
+    // The picture's hint, shown under the mouse.
+    for (const form::Control &c : form::Form1Controls) {
+        if (c.hint.empty())
+            continue;
+        HWND tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form, nullptr, s.instance, nullptr);
+        std::wstring hint = Utf16Of(c.hint);
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = form;
+        tool.uId = UINT_PTR(ControlAt(s, c.name));
+        tool.lpszText = hint.data();
+        SendMessageW(tips, TTM_ADDTOOLW, 0, LPARAM(&tool));
+    }
     // The picture that cannot be shown is reported; the window goes on without it.
     std::wstring why;
     s.resistor = LoadResistorPicture(s.instance, why);

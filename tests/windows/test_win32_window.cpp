@@ -180,6 +180,35 @@ TEST_F(Form1Window, EachSelectorComesRightAfterItsCaption)
         EXPECT_EQ(GetWindow(Control(control), GW_HWNDPREV), Control(caption)) << control;
 }
 
+// The picture's hint: a tooltip of the form's names it.
+TEST_F(Form1Window, ThePictureHasItsHint)
+{
+    struct Found {
+        HWND form, picture;
+        std::wstring hint;
+    } found{form, Control("Image1"), {}};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) {
+            auto *f = reinterpret_cast<Found *>(data);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (std::wstring(name) != TOOLTIPS_CLASSW || GetWindow(window, GW_OWNER) != f->form)
+                return TRUE;
+            wchar_t text[80] = {};
+            TOOLINFOW tool{};
+            tool.cbSize = sizeof tool;
+            tool.hwnd = f->form;
+            tool.uId = UINT_PTR(f->picture);
+            tool.lpszText = text;
+            SendMessageW(window, TTM_GETTEXTW, 80, LPARAM(&tool));
+            f->hint = text;
+            return FALSE;
+        },
+        LPARAM(&found));
+    EXPECT_EQ(found.hint, L"Вот так он выглядит");
+}
+
 // The same window in a folder whose band pictures are missing or broken.
 class Form1Pictures : public ::testing::Test {
 protected:
