@@ -200,7 +200,8 @@ try:
                                                                                           expected["text"]))
         got = blocks("read")
         check(got and got[0][0] == "Чтение" and expected["text"] in got[0][1] and
-              "Допуск: " + expected["range_text"] in got[0][1], "%r: the first block is %r" % (colours, got[:1]))
+              ("Допуск: " + expected["range_text"] in got[0][1]) == bool(expected["tolerance_percent"]),
+              "%r: the first block is %r" % (colours, got[:1]))
         if expected["iec2016"]:
             check(any(h == "Чтение по IEC 60062:2016" and expected["iec2016"]["text"] in lines for h, lines in got),
                   "%r: no block for the 2016 reading in %r" % (colours, got))

@@ -69,7 +69,8 @@ function start(core) {
 
   // The lines every value has: its range, its series or its neighbours.
   function valueLines(value) {
-    const lines = [value.range_text ? 'Допуск: ' + value.range_text : ''];
+    // The range where there is a tolerance; a link or a code without one has none.
+    const lines = [value.tolerance_percent ? 'Допуск: ' + value.range_text : ''];
     if (value.series)
       lines.push('Ряд ' + value.series + ' (IEC 60063)');
     else if (value.nearest)
