@@ -29,6 +29,21 @@ constexpr List ListFor(kaltrin::Role role)
     return List::None;
 }
 
+// The role whose colours a list offers (ZeroLink for none).
+constexpr kaltrin::Role RoleFor(List list)
+{
+    switch (list) {
+    case List::FirstDigit: return kaltrin::Role::FirstDigit;
+    case List::Digit: return kaltrin::Role::Digit;
+    case List::Multiplier: return kaltrin::Role::Multiplier;
+    case List::Tolerance: return kaltrin::Role::Tolerance;
+    case List::TempCoef: return kaltrin::Role::TempCoef;
+    case List::None: break;
+    }
+    return kaltrin::Role::ZeroLink;
+}
+static_assert(RoleFor(ListFor(kaltrin::Role::Tolerance)) == kaltrin::Role::Tolerance);
+
 struct ModeColumn {
     bool fourBands, fiveBands, sixBands;
     std::array<List, 6> lists; // by band position 1..6 at 0..5

@@ -75,19 +75,6 @@ HFONT FontOf(Form1State &s, int pixels)
     return font;
 }
 
-kaltrin::Role RoleOf(form::List list)
-{
-    switch (list) {
-    case form::List::FirstDigit: return kaltrin::Role::FirstDigit;
-    case form::List::Digit: return kaltrin::Role::Digit;
-    case form::List::Multiplier: return kaltrin::Role::Multiplier;
-    case form::List::Tolerance: return kaltrin::Role::Tolerance;
-    case form::List::TempCoef: return kaltrin::Role::TempCoef;
-    case form::List::None: break;
-    }
-    return kaltrin::Role::ZeroLink;
-}
-
 // Replaces a selector's list, keeping its field's text and selecting nothing.
 void SetList(Form1State &s, HWND selector, form::List list)
 {
@@ -97,7 +84,7 @@ void SetList(Form1State &s, HWND selector, form::List list)
     SendMessageW(selector, CB_RESETCONTENT, 0, 0);
     if (list != form::List::None)
         for (int colour = 0; colour < int(kaltrin::Colours.size()); ++colour)
-            if (kaltrin::Offers(RoleOf(list), colour))
+            if (kaltrin::Offers(form::RoleFor(list), colour))
                 SendMessageW(selector, CB_ADDSTRING, 0,
                              LPARAM(Utf16Of(kaltrin::Colours[std::size_t(colour)].name).c_str()));
     SetWindowTextW(selector, field.c_str());
@@ -148,7 +135,7 @@ void vivod(Form1State &s)
     std::string_view bytes = BandNameText(NominalText);
     if (const auto zero = bytes.find('\0'); zero != std::string_view::npos)
         bytes = bytes.substr(0, zero);
-    std::wstring text = Utf16OfCp1251(bytes);
+    std::wstring text = WideOfCp1251(bytes);
     std::wstring shown;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') {

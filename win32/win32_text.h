@@ -16,4 +16,4 @@ std::wstring Utf16Of(std::string_view utf8);
 std::string Cp1251Of(std::wstring_view text);
 
 // UTF-16 of Windows-1251 bytes.
-std::wstring Utf16OfCp1251(std::string_view bytes);
+std::wstring WideOfCp1251(std::string_view bytes);

@@ -1,31 +1,16 @@
-// Windows-1251 through the core's table of the code page, the one the
-// evaluation library writes its answers with.
+// Windows-1251 for Qt's strings, through the conversion every window shares.
 #include "cp1251.h"
 
-#include "code_page_1251.h"
-
-#include <QList>
-
-namespace {
-// What stands for a character the code page lacks: SUB, as in Qt's codec.
-constexpr char Substitute = '\x1A';
-} // namespace
+#include "cp1251_text.h"
 
 QByteArray ToCp1251(QStringView text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const char32_t codePoint : text.toUcs4())
-        bytes += kaltrin::Cp1251Byte(codePoint).value_or(Substitute);
-    return bytes;
+    return QByteArray::fromStdString(
+        Cp1251OfUtf16(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()))));
 }
 
 QString FromCp1251(QByteArrayView bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        text += QChar(char16_t(kaltrin::Cp1251CodePoint(static_cast<unsigned char>(byte))));
-    }
-    return text;
+    const std::u16string text = Utf16OfCp1251(std::string_view(bytes.data(), std::size_t(bytes.size())));
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
