@@ -30,8 +30,10 @@ struct Rect {
     int left = 0, top = 0, width = 0, height = 0; // width and height 0: sized to the caption
 };
 
-// The fonts the form uses: one face, in pixel heights.
+// The fonts the forms use, in pixel heights: the main window has one face,
+// the About dialog a serif one besides.
 inline constexpr char FontFace[] = "MS Sans Serif";
+inline constexpr char SerifFace[] = "Times New Roman CYR";
 inline constexpr int WindowFontPixels = 11;
 
 struct Control {

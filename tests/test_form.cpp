@@ -2,6 +2,7 @@
 // panels stacked over the client area, each selector under the caption that
 // names it, the band slots over the picture, the Tab order, the start state
 // and the three band-count modes; the evaluation cycle every window shares.
+#include "about_form.h"
 #include "band_modes.h"
 #include "evaluation_cycle.h"
 #include "form1.h"
@@ -185,6 +186,75 @@ TEST(EvaluationCycle, ReadsThePicksAndFindsTheirPictures)
     for (int index = 1; index <= 12; ++index)
         EXPECT_EQ(ColorNameBytes()[std::size_t(index)],
                   kaltrin::Utf8ToCp1251(kaltrin::Colours[std::size_t(index - 1)].name));
+}
+
+// The About dialog's controls lie inside their parents, and its links light
+// up and go back by the dialog's rule: a step is a mouse move over (or a
+// leaving of) a control, then each link's colour.
+TEST(AboutLayout, EveryControlLiesInsideItsParent)
+{
+    for (const AboutControl &c : AboutControls) {
+        const Rect parent = c.parent.empty() ? Rect{0, 0, AboutForm.clientWidth, AboutForm.clientHeight}
+                                             : AboutControls[*AboutRowOf(c.parent)].place;
+        EXPECT_LE(c.place.left + std::max(c.place.width, 1), parent.width) << c.name;
+        EXPECT_LE(c.place.top + std::max(c.place.height, 1), parent.height) << c.name;
+    }
+}
+
+struct HoverStep {
+    bool leave;
+    std::string_view control;
+    std::array<Colour, 3> colours; // Label4, Label1, StaticText1
+};
+
+struct HoverCase {
+    const char *name;
+    std::vector<HoverStep> steps;
+};
+
+class LinkHover : public ::testing::TestWithParam<HoverCase> {};
+
+TEST_P(LinkHover, FollowsTheDialogsRule)
+{
+    AboutLinkColours links;
+    EXPECT_EQ(links.Of(0), Blue);
+    EXPECT_EQ(links.Of(1), Navy);
+    EXPECT_EQ(links.Of(2), Navy);
+    for (const HoverStep &step : GetParam().steps) {
+        step.leave ? links.MouseLeave(step.control) : links.MouseMove(step.control);
+        for (std::size_t link = 0; link < 3; ++link)
+            EXPECT_EQ(links.Of(link), step.colours[link]) << (step.leave ? "leaving " : "over ") << step.control;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    About, LinkHover,
+    ::testing::Values(
+        // The author link: red over it, blue once left.
+        HoverCase{"Author", {{false, "Label4", {Red, Navy, Navy}}, {true, "Label4", {Blue, Navy, Navy}}}},
+        // The first web link: red, then navy once left.
+        HoverCase{"Pictures", {{false, "Label1", {Blue, Red, Navy}}, {true, "Label1", {Blue, Navy, Navy}}}},
+        // The second stays red when left and over the paragraphs and its own
+        // panel; the free area of the panel around resets it.
+        HoverCase{"Resources",
+                  {{false, "StaticText1", {Blue, Navy, Red}},
+                   {true, "StaticText1", {Blue, Navy, Red}},
+                   {false, "Label7", {Blue, Navy, Red}},
+                   {false, "Panel5", {Blue, Navy, Red}},
+                   {false, "Panel2", {Blue, Navy, Red}},
+                   {false, "Panel4", {Blue, Navy, Navy}}}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(AboutLayout, LinksOpenTheirSchemeAndAddress)
+{
+    EXPECT_EQ(AboutLinks[0].scheme, "mailto:");
+    EXPECT_EQ(AboutLinks[0].address, std::string_view(AuthorMail));
+    // A web link opens the address it shows.
+    for (std::size_t link = 1; link < 3; ++link) {
+        EXPECT_EQ(AboutLinks[link].scheme, "http://");
+        EXPECT_EQ(AboutLinks[link].address, AboutControls[*AboutRowOf(AboutLinks[link].control)].text);
+    }
+    EXPECT_EQ(AboutControls[*AboutRowOf("Label3")].text, "Версия " + std::string(Version));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-// The Windows program's entry: Windows' common controls, Form1, and the
-// message loop, in which the keyboard moves between the controls as in a
-// dialog (Tab, the arrows in the band-count group).
+// The Windows program's entry: Windows' common controls, Form1 and its
+// About dialog, and the message loop, in which the keyboard moves between
+// the controls as in a dialog (Tab, the arrows in the band-count group).
+#include "about_form_window.h"
 #include "form1_window.h"
 
 #include <commctrl.h>
@@ -14,6 +15,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     HWND form = CreateForm1(instance, true);
     if (!form)
         return 1;
+    // The About dialog is made with the main window and waits hidden.
+    AboutForm = CreateAboutForm(instance, form);
     ShowWindow(form, show);
     UpdateWindow(form);
     MSG message;

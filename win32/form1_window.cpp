@@ -5,7 +5,11 @@
 // box.
 #include "form1_window.h"
 
+#include "about_form_window.h"
+#include "panel_window.h"
+#include "pixel_font.h"
 #include "resistor_picture.h"
+#include "shell_open.h"
 #include "win32_text.h"
 
 #include "band_modes.h"
@@ -17,7 +21,6 @@
 #include "colour_code.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include <algorithm>
 #include <array>
@@ -31,7 +34,6 @@ namespace form = kaltrin_form;
 namespace {
 
 constexpr wchar_t FormClass[] = L"KaltrinForm1";
-constexpr wchar_t PanelClass[] = L"KaltrinPanel";
 constexpr int FirstControlId = 1000;
 constexpr int FirstMenuId = 2000;
 constexpr wchar_t Prompt[] = L"Введите цвет";
@@ -69,9 +71,7 @@ HFONT FontOf(Form1State &s, int pixels)
 {
     HFONT &font = s.fonts[pixels];
     if (!font)
-        font = CreateFontW(-Scaled(s, pixels), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
-                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                           Utf16Of(form::FontFace).c_str());
+        font = MakePixelFont(form::Font{form::FontFace, pixels}, s.dpi);
     return font;
 }
 
@@ -238,14 +238,7 @@ std::wstring CannotOpen(const std::wstring &path, DWORD error)
     full.resize(length > 0 && length < full.size() ? length : 0);
     if (full.empty())
         full = path;
-    wchar_t *reason = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                   error, 0, reinterpret_cast<wchar_t *>(&reason), 0, nullptr);
-    std::wstring why = reason ? reason : L"";
-    LocalFree(reason);
-    while (!why.empty() && (why.back() == L'.' || why.back() == L' ' || why.back() == L'\r' || why.back() == L'\n'))
-        why.pop_back();
-    return L"Cannot open file \"" + full + L"\". " + why;
+    return L"Cannot open file \"" + full + L"\". " + WindowsReason(error);
 }
 
 // One band picture from its file: opened as the system allows, its headers
@@ -453,16 +446,11 @@ void Command(HWND form, Form1State &s, int id, int code, HWND from)
             // N1: the reference document in the working folder, by its full path.
             std::wstring full(MAX_PATH, L'\0');
             const DWORD length = GetFullPathNameW(L"Kaltrin.doc", DWORD(full.size()), full.data(), nullptr);
-            full.resize(length < full.size() ? length : 0);
-            SHELLEXECUTEINFOW run{};
-            run.cbSize = sizeof run;
-            run.fMask = SEE_MASK_FLAG_NO_UI;
-            run.hwnd = form;
-            run.lpVerb = L"open";
-            run.lpFile = full.c_str();
-            run.nShow = SW_SHOWNORMAL;
-            if (!ShellExecuteExW(&run))
-                ShowErrorBox(form, CannotOpen(L"Kaltrin.doc", GetLastError()));
+            full.resize(length > 0 && length < full.size() ? length : 0);
+            OpenWithShell(form, full.empty() ? std::wstring(L"Kaltrin.doc") : full);
+        } else if (id == FirstMenuId + 1 && AboutForm) {
+            // N3: the About dialog, modally; its result is not needed.
+            ShowAboutModal(AboutForm);
         }
         return;
     }
@@ -542,26 +530,6 @@ LRESULT CALLBACK FormProcedure(HWND form, UINT message, WPARAM wParam, LPARAM lP
     return DefWindowProcW(form, message, wParam, lParam);
 }
 
-// A panel: a raised one-pixel bevel; what its controls tell goes to the form.
-LRESULT CALLBACK PanelProcedure(HWND panel, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(panel, &paint);
-        RECT r;
-        GetClientRect(panel, &r);
-        DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
-        EndPaint(panel, &paint);
-        return 0;
-    }
-    case WM_COMMAND:
-    case WM_DRAWITEM:
-    case WM_NOTIFY: return SendMessageW(GetAncestor(panel, GA_ROOT), message, wParam, lParam);
-    default: return DefWindowProcW(panel, message, wParam, lParam);
-    }
-}
-
 void DefaultErrorBox(HWND owner, const std::wstring &message)
 {
     MessageBoxW(owner, form::ErrorBoxText(std::wstring_view(message)).c_str(), L"Kaltrin", MB_OK | MB_ICONSTOP);
@@ -573,16 +541,13 @@ void (*ShowErrorBox)(HWND owner, const std::wstring &message) = DefaultErrorBox;
 
 HWND CreateForm1(HINSTANCE instance, bool quitOnClose)
 {
-    WNDCLASSEXW panel{};
-    panel.cbSize = sizeof panel;
-    panel.lpfnWndProc = PanelProcedure;
-    panel.hInstance = instance;
-    panel.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
-    panel.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);
-    panel.lpszClassName = PanelClass;
-    RegisterClassExW(&panel);
-    WNDCLASSEXW main = panel;
+    RegisterPanelClass(instance);
+    WNDCLASSEXW main{};
+    main.cbSize = sizeof main;
     main.lpfnWndProc = FormProcedure;
+    main.hInstance = instance;
+    main.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    main.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);
     main.lpszClassName = FormClass;
     main.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     RegisterClassExW(&main);

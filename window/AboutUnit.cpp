@@ -1,9 +1,10 @@
-// The About dialog's layout and handlers.
+// The About dialog, built from the form's table (form/about_form.h), and
+// its handlers.
 #include "AboutUnit.h"
 
 #include "window_look.h"
 
-#include "about_addresses.h"
+#include "about_form.h"
 #include "application_errors.h"
 #include "layout_helpers.h"
 #include "link_label.h"
@@ -21,52 +22,21 @@ TAboutForm *AboutForm = nullptr;
 
 namespace {
 
-const QColor Red(255, 0, 0);
-const QColor Navy(0, 0, 128);
-const QColor Blue(0, 0, 255);
+namespace form = kaltrin_form;
 
-// The three links: the label, its colour away from the mouse, the address a
-// click opens, and the handlers its mouse moves, leaving and clicks run (the
-// second web link has no leave handler: moving over its panel resets it).
-using Handler = void (TAboutForm::*)();
-struct Link {
-    QLabel *TAboutForm::*label;
-    QColor rest;
-    QString address;
-    Handler mouseMove, mouseLeave, click;
-};
-
-const std::array<Link, 3> &Links()
+QString Text(std::string_view utf8)
 {
-    static const std::array<Link, 3> links = {{
-        {&TAboutForm::Label4, Blue, QStringLiteral("mailto:") + AuthorMail(), &TAboutForm::Label4MouseMove,
-         &TAboutForm::Label4MouseLeave, &TAboutForm::Label4Click},
-        {&TAboutForm::Label1, Navy, QStringLiteral("http://") + PicturesSite(), &TAboutForm::Label1MouseMove,
-         &TAboutForm::Label1MouseLeave, &TAboutForm::Label1Click},
-        {&TAboutForm::StaticText1, Navy, QStringLiteral("http://") + ResourcesSite(), &TAboutForm::StaticText1MouseMove,
-         nullptr, &TAboutForm::StaticText1Click},
-    }};
-    return links;
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-const Link &LinkOf(QLabel *TAboutForm::*label)
+QColor ColourOf(const form::Colour &c)
 {
-    for (const Link &link : Links())
-        if (link.label == label)
-            return link;
-    return Links().front();
+    return QColor(c.red, c.green, c.blue);
 }
 
-template <typename Label = QLabel>
-Label *MakeText(QWidget *parent, const char *name, const QRect &geometry, const QString &text, const QFont &font,
-                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+QFont FontOf(const form::Font &f)
 {
-    Label *label = Make<Label>(parent, name, geometry);
-    label->setText(text);
-    label->setFont(font);
-    label->setAlignment(alignment);
-    label->setTextFormat(Qt::PlainText);
-    return label;
+    return PixelFont(f.face.data(), f.pixels, f.bold, f.italic, f.underline);
 }
 
 void SetColour(QLabel *label, const QColor &colour)
@@ -76,34 +46,76 @@ void SetColour(QLabel *label, const QColor &colour)
     label->setPalette(palette);
 }
 
-void MakeLink(LinkLabel *label, const Link &link, const QString &hint)
+// The address a link opens: its scheme and its address.
+QUrl Target(std::size_t link)
 {
-    SetColour(label, link.rest);
-    label->setCursor(Qt::PointingHandCursor);
-    label->setToolTip(hint);
-    label->setMouseTracking(true);
-    label->SetTarget(link.address);
+    const form::AboutLink &l = form::AboutLinks[link];
+    return QUrl(Text(l.scheme) + Text(l.address));
 }
 
-// Paragraphs that only show text. They take the mouse over themselves, so
-// only a panel's free area counts as over the panel.
-QLabel *MakeParagraph(QWidget *parent, const char *name, const QRect &geometry, const QString &text, const QFont &font)
+QWidget *MakeControl(QWidget *parent, const form::AboutControl &c)
 {
-    QLabel *label = MakeText(parent, name, geometry, text, font);
-    label->setWordWrap(true);
+    const QRect place(c.place.left, c.place.top, c.place.width, c.place.height);
+    switch (c.kind) {
+    case form::AboutKind::Panel: return MakePanel(parent, c.name.data(), place);
+    case form::AboutKind::InsetPanel: {
+        QFrame *panel = Make<QFrame>(parent, c.name.data(), place);
+        panel->setFrameStyle(QFrame::Box | QFrame::Raised); // raised outside, lowered inside
+        panel->setLineWidth(1);
+        panel->setMidLineWidth(0);
+        return panel;
+    }
+    case form::AboutKind::Text:
+    case form::AboutKind::Paragraph:
+    case form::AboutKind::Link: break;
+    }
+    QLabel *label = c.kind == form::AboutKind::Link ? Make<LinkLabel>(parent, c.name.data(), place)
+                                                    : Make<QLabel>(parent, c.name.data(), place);
+    label->setText(Text(c.text));
+    label->setFont(FontOf(c.font));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(c.align == form::Align::Centre
+                            ? (c.kind == form::AboutKind::Link ? Qt::AlignCenter : Qt::AlignHCenter | Qt::AlignTop)
+                            : Qt::AlignLeft | Qt::AlignTop);
+    // Paragraphs wrap; they take the mouse over themselves, so only a
+    // panel's free area counts as over the panel.
+    label->setWordWrap(c.kind == form::AboutKind::Paragraph);
+    if (c.place.width == 0)
+        label->adjustSize();
+    if (c.colour)
+        SetColour(label, ColourOf(*c.colour));
+    if (c.sunken)
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    if (auto *link = qobject_cast<LinkLabel *>(label)) {
+        link->setCursor(Qt::PointingHandCursor);
+        link->setToolTip(Text(c.hint));
+        link->setMouseTracking(true);
+        link->SetTarget(Target(*form::AboutLinkColours::LinkOf(c.name)).toString());
+    }
     return label;
 }
+
+template <typename Widget>
+Widget *Named(QWidget *dialog, const char *name)
+{
+    return dialog->findChild<Widget *>(QLatin1StringView(name));
+}
+
+// The click handler of each link, in the order of the links' table.
+using Handler = void (TAboutForm::*)();
+constexpr std::array<Handler, 3> Clicks = {&TAboutForm::Label4Click, &TAboutForm::Label1Click,
+                                           &TAboutForm::StaticText1Click};
 
 } // namespace
 
 TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("О программе"));
+    setObjectName(Text(form::AboutForm.name));
+    setWindowTitle(Text(form::AboutForm.caption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
-    setFixedSize(617, 250);
+    setFixedSize(form::AboutForm.clientWidth, form::AboutForm.clientHeight);
     // The layout's navy and blue texts were drawn for the button face.
     setPalette(LayoutPalette());
 }
@@ -127,82 +139,60 @@ void TAboutForm::setVisible(bool visible)
 
 void TAboutForm::BuildLayout()
 {
-    setFont(PixelFont(SansFace, 11));
+    setFont(FontOf(form::DialogFont));
+    for (const form::AboutControl &c : form::AboutControls)
+        MakeControl(c.parent.empty() ? this : findChild<QWidget *>(Text(c.parent)), c);
 
-    Panel2 = MakePanel(this, "Panel2", {8, 8, 297, 113});
-    Label2 = MakeText(Panel2, "Label2", {33, 8, 240, 19}, QStringLiteral("Kaltrin"),
-                      PixelFont(SerifFace, 16, true, true), Qt::AlignHCenter | Qt::AlignTop);
-    Label3 = MakeText(Panel2, "Label3", {112, 32, 55, 13}, QStringLiteral("Версия " KALTRIN_VERSION), font());
-    auto *author = MakeText<LinkLabel>(Panel2, "Label4", {64, 48, 0, 0}, QStringLiteral("Автор : команда Kaltrin"),
-                                       PixelFont(SansFace, 13, false, false, true));
-    Label4 = author;
-    Label4->adjustSize();
-    MakeLink(author, LinkOf(&TAboutForm::Label4), QStringLiteral("mailto: команда Kaltrin (kaltrin)"));
-    Label5 = MakeText(Panel2, "Label5", {104, 72, 0, 0}, QStringLiteral("Россия, 2026"), font());
-    Label5->adjustSize();
+    Panel1 = Named<QFrame>(this, "Panel1");
+    Panel2 = Named<QFrame>(this, "Panel2");
+    Panel3 = Named<QFrame>(this, "Panel3");
+    Panel4 = Named<QFrame>(this, "Panel4");
+    Panel5 = Named<QFrame>(this, "Panel5");
+    Label1 = Named<QLabel>(this, "Label1");
+    Label2 = Named<QLabel>(this, "Label2");
+    Label3 = Named<QLabel>(this, "Label3");
+    Label4 = Named<QLabel>(this, "Label4");
+    Label5 = Named<QLabel>(this, "Label5");
+    Label6 = Named<QLabel>(this, "Label6");
+    Label7 = Named<QLabel>(this, "Label7");
+    Label8 = Named<QLabel>(this, "Label8");
+    StaticText1 = Named<QLabel>(this, "StaticText1");
 
-    Panel3 = MakePanel(this, "Panel3", {8, 128, 297, 113});
-    Label6 = MakeParagraph(Panel3, "Label6", {8, 4, 281, 77},
-                           QStringLiteral("Рисунки резистора и цветных полос нарисованы собственным "
-                                          "генератором программы по стандартной цветовой маркировке "
-                                          "резисторов (IEC 60062). Сам стандарт можно найти на сайте:"),
-                           font());
-    Panel1 = Make<QFrame>(Panel3, "Panel1", {32, 85, 233, 25});
-    Panel1->setFrameStyle(QFrame::Box | QFrame::Raised); // raised outside, lowered inside
-    Panel1->setLineWidth(1);
-    Panel1->setMidLineWidth(0);
-    auto *pictures = MakeText<LinkLabel>(Panel1, "Label1", {2, 2, 229, 21}, PicturesSite(),
-                                         PixelFont(SerifFace, 16, false, false, true), Qt::AlignCenter);
-    Label1 = pictures;
-    MakeLink(pictures, LinkOf(&TAboutForm::Label1), PicturesSite());
-
-    Panel4 = MakePanel(this, "Panel4", {312, 8, 297, 233});
-    Panel4->setMouseTracking(true);
-    Label7 = MakeParagraph(Panel4, "Label7", {8, 8, 281, 97},
-                           QStringLiteral("Номинал резистора определяет библиотека "
-                                          "libKaltrin_Library_2.so. Программа распространяется "
-                                          "бесплатно. Исходные тексты прежних версий можно получить "
-                                          "у авторов по почте. Полезные материалы по "
-                                          "программированию на Qt:"),
-                           font());
-    Panel5 = MakePanel(Panel4, "Panel5", {56, 136, 185, 25});
-    auto *resources = MakeText<LinkLabel>(Panel5, "StaticText1", {1, 1, 183, 23}, ResourcesSite(),
-                                          PixelFont(SansFace, 13, false, false, true), Qt::AlignCenter);
-    StaticText1 = resources;
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    MakeLink(resources, LinkOf(&TAboutForm::StaticText1), ResourcesSite());
-    Label8 = MakeParagraph(Panel4, "Label8", {24, 200, 249, 25}, QStringLiteral("Посвящается радиолюбителям"),
-                           PixelFont(SerifFace, 16, true, true));
-    Label8->setWordWrap(false);
-    SetColour(Label8, Navy);
-
-    for (const Link &link : Links()) {
-        QLabel *label = this->*link.label;
+    for (std::size_t link = 0; link < form::AboutLinks.size(); ++link) {
+        auto *label = Named<LinkLabel>(this, form::AboutLinks[link].control.data());
         label->installEventFilter(this);
         // Enter, Space or a screen reader's press open it as a click does.
-        connect(static_cast<LinkLabel *>(label), &LinkLabel::Activated, this,
-                [this, click = link.click] { Guarded([this, click] { (this->*click)(); }); });
+        connect(label, &LinkLabel::Activated, this,
+                [this, click = Clicks[link]] { Guarded([this, click] { (this->*click)(); }); });
     }
+    // Its free area takes the mouse's moves, which reset the second web link.
+    Panel4->setMouseTracking(true);
     Panel4->installEventFilter(this);
+}
+
+void TAboutForm::ShowColour(std::optional<std::size_t> changed)
+{
+    if (changed)
+        SetColour(Named<QLabel>(this, form::AboutLinks[*changed].control.data()), ColourOf(Colours.Of(*changed)));
 }
 
 bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
 {
+    const QByteArray name = watched->objectName().toLatin1();
     Handler handler = nullptr;
     if (watched == Panel4 && event->type() == QEvent::MouseMove)
         handler = &TAboutForm::Panel4MouseMove;
-    for (const Link &link : Links()) {
-        if (watched != this->*link.label)
-            continue;
+    if (auto link = form::AboutLinkColours::LinkOf(name.constData())) {
+        auto *label = static_cast<QLabel *>(watched);
         if (event->type() == QEvent::MouseMove) {
-            handler = link.mouseMove;
+            ShowColour(Colours.MouseMove(name.constData()));
         } else if (event->type() == QEvent::Leave) {
-            handler = link.mouseLeave;
+            ShowColour(Colours.MouseLeave(name.constData()));
         } else if (event->type() == QEvent::MouseButtonRelease) {
             // A click: pressed and let go over the link.
             auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton && (this->*link.label)->rect().contains(mouse->position().toPoint()))
-                handler = link.click;
+            if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint()))
+                handler = Clicks[*link];
         }
     }
     if (handler != nullptr)
@@ -212,41 +202,41 @@ bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
 
 void TAboutForm::Label1MouseMove()
 {
-    SetColour(Label1, Red);
+    ShowColour(Colours.MouseMove("Label1"));
 }
 void TAboutForm::Label1MouseLeave()
 {
-    SetColour(Label1, LinkOf(&TAboutForm::Label1).rest);
+    ShowColour(Colours.MouseLeave("Label1"));
 }
 void TAboutForm::Label4MouseMove()
 {
-    SetColour(Label4, Red);
+    ShowColour(Colours.MouseMove("Label4"));
 }
 void TAboutForm::Label4MouseLeave()
 {
-    SetColour(Label4, LinkOf(&TAboutForm::Label4).rest);
+    ShowColour(Colours.MouseLeave("Label4"));
 }
 void TAboutForm::StaticText1MouseMove()
 {
-    SetColour(StaticText1, Red);
+    ShowColour(Colours.MouseMove("StaticText1"));
 }
 // Moving over the free area of the panel around the second link resets it.
 void TAboutForm::Panel4MouseMove()
 {
-    SetColour(StaticText1, LinkOf(&TAboutForm::StaticText1).rest);
+    ShowColour(Colours.MouseMove("Panel4"));
 }
 
 void TAboutForm::Label4Click()
 {
-    OpenWithShell(QUrl(LinkOf(&TAboutForm::Label4).address));
+    OpenWithShell(Target(0));
 }
 void TAboutForm::Label1Click()
 {
-    OpenWithShell(QUrl(LinkOf(&TAboutForm::Label1).address));
+    OpenWithShell(Target(1));
 }
 void TAboutForm::StaticText1Click()
 {
-    OpenWithShell(QUrl(LinkOf(&TAboutForm::StaticText1).address));
+    OpenWithShell(Target(2));
 }
 
 void TAboutForm::FormClose()

@@ -4,6 +4,8 @@
 // every showing ends with OK. Its controls are made at its first showing.
 #pragma once
 
+#include "about_form.h"
+
 #include <QDialog>
 #include <QPoint>
 
@@ -45,6 +47,10 @@ protected:
 
 private:
     void BuildLayout();
+    // Paints the link whose colour changed, if one did.
+    void ShowColour(std::optional<std::size_t> changed);
+
+    kaltrin_form::AboutLinkColours Colours;
 
     // Where the dialog was when last hidden; none before its first showing.
     std::optional<QPoint> LastPlace;

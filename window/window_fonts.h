@@ -7,7 +7,7 @@
 #include <QFont>
 
 inline constexpr const auto &SansFace = kaltrin_form::FontFace;
-inline constexpr char SerifFace[] = "Times New Roman CYR";
+inline constexpr const auto &SerifFace = kaltrin_form::SerifFace;
 
 // The face at the height, or, where the system lacks the face, its substitute:
 // Liberation Sans or Liberation Serif, then DejaVu Sans or DejaVu Serif.

@@ -2,17 +2,25 @@
 // the form's table, picked as a user picks (the notifications a selector
 // sends its window), the result box read; the band-count modes, the
 // auto-completion of a typed colour, the Tab order, and the error box for a
-// missing and a broken band picture. Runs in a folder that holds
-// "color lines" and the evaluation library.
+// missing and a broken band picture; the About dialog shown modally from
+// the menu, its links' colours under the mouse, their addresses from the
+// mouse and the keyboard, and its place between showings. Runs in a folder
+// that holds "color lines" and the evaluation library.
+#include "about_form.h"
+#include "about_form_window.h"
 #include "form1_window.h"
+#include "shell_open.h"
 
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -207,6 +215,266 @@ TEST_F(Form1Window, ThePictureHasItsHint)
         },
         LPARAM(&found));
     EXPECT_EQ(found.hint, L"Вот так он выглядит");
+}
+
+// The About dialog over the main window; what the shell is asked to open is
+// recorded instead of opened.
+std::vector<std::wstring> Opened;
+DWORD OpenFails = 0;
+
+DWORD RecordOpen(HWND, const std::wstring &target)
+{
+    Opened.push_back(target);
+    return OpenFails;
+}
+
+// Runs `during` from inside the dialog's modal showing, once the messages
+// posted before it have been handled, then closes the dialog with its close
+// box as the user does.
+class DuringShowing {
+public:
+    explicit DuringShowing(HWND about) : about(about)
+    {
+        window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(this));
+        SetWindowLongPtrW(window, GWLP_WNDPROC, LONG_PTR(&Procedure));
+    }
+    ~DuringShowing() { DestroyWindow(window); }
+
+    int Show(std::function<void()> then)
+    {
+        during = std::move(then);
+        ran = false;
+        PostMessageW(window, WM_APP, 0, 0);
+        const int result = ShowAboutModal(about);
+        EXPECT_TRUE(ran) << "the showing ended before it ran";
+        return result;
+    }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message != WM_APP)
+            return DefWindowProcW(window, message, wParam, lParam);
+        auto *self = reinterpret_cast<DuringShowing *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        self->ran = true;
+        self->during();
+        SendMessageW(self->about, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return 0;
+    }
+
+    HWND about, window;
+    std::function<void()> during;
+    bool ran = false;
+};
+
+class AboutDialog : public Form1Window {
+protected:
+    HWND about = nullptr;
+
+    void SetUp() override
+    {
+        Form1Window::SetUp();
+        Opened.clear();
+        OpenFails = 0;
+        ShellOpen = RecordOpen;
+        about = CreateAboutForm(GetModuleHandleW(nullptr), form);
+        ASSERT_NE(about, nullptr);
+        AboutForm = about;
+        // The controls come with the first showing.
+        DuringShowing(about).Show([] {});
+    }
+    void TearDown() override
+    {
+        DestroyWindow(about);
+        Form1Window::TearDown();
+    }
+
+    HWND Part(const char *name) { return AboutFormControl(about, name); }
+
+    // Whether the link, drawn as it is now, has any pixel of the colour.
+    bool DrawnIn(const char *link, COLORREF colour)
+    {
+        HWND window = Part(link);
+        RECT r;
+        GetClientRect(window, &r);
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), r.right, -r.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void *bits = nullptr;
+        HDC dc = CreateCompatibleDC(nullptr);
+        HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        const HGDIOBJ old = SelectObject(dc, bitmap);
+        SendMessageW(window, WM_PRINTCLIENT, WPARAM(dc), PRF_CLIENT);
+        GdiFlush();
+        bool found = false;
+        const auto *pixel = static_cast<const DWORD *>(bits);
+        const DWORD wanted = (DWORD(GetRValue(colour)) << 16) | (DWORD(GetGValue(colour)) << 8) | GetBValue(colour);
+        for (LONG i = 0; i < r.right * r.bottom && !found; ++i)
+            found = (pixel[i] & 0xFFFFFF) == wanted;
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+        return found;
+    }
+    void MouseOver(const char *name) { SendMessageW(Part(name), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2)); }
+    void MouseOff(const char *link) { SendMessageW(Part(link), WM_MOUSELEAVE, 0, 0); }
+};
+
+constexpr COLORREF Red = RGB(255, 0, 0), Navy = RGB(0, 0, 128), Blue = RGB(0, 0, 255);
+
+TEST_F(AboutDialog, TheMenuShowsItModallyAndTheCloseBoxGivesOk)
+{
+    bool shown = false, ownerBlocked = false;
+    const UINT command = GetMenuItemID(GetMenu(form), 1);
+    DuringShowing probe(about);
+    // "О программе" from the menu: the dialog comes up over a blocked window.
+    PostMessageW(form, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    ShowWindow(form, SW_SHOW);
+    const int result = probe.Show([&] {
+        shown = IsWindowVisible(about);
+        ownerBlocked = !IsWindowEnabled(form);
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(ownerBlocked);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(IsWindow(about)) << "hidden, not destroyed";
+    EXPECT_FALSE(IsWindowVisible(about));
+    EXPECT_TRUE(IsWindowEnabled(form));
+    EXPECT_EQ(TextOf(about), L"О программе");
+    EXPECT_EQ(TextOf(Part("Label2")), L"Kaltrin");
+}
+
+TEST_F(AboutDialog, EscapeAndEnterDoNothing)
+{
+    bool stillShown = false;
+    DuringShowing probe(about);
+    const int result = probe.Show([&] {
+        for (WPARAM key : {VK_ESCAPE, VK_RETURN}) {
+            MSG press{about, WM_KEYDOWN, key, 0, 0, {}};
+            IsDialogMessageW(about, &press);
+        }
+        SendMessageW(about, WM_COMMAND, IDCANCEL, 0);
+        SendMessageW(about, WM_COMMAND, IDOK, 0);
+        stillShown = IsWindowVisible(about);
+    });
+    EXPECT_TRUE(stillShown);
+    EXPECT_EQ(result, IDOK);
+}
+
+TEST_F(AboutDialog, LinksLightUpUnderTheMouseAndGoBackOnLeaving)
+{
+    const struct {
+        const char *link;
+        COLORREF rest;
+    } links[] = {{"Label4", Blue}, {"Label1", Navy}};
+    for (const auto &l : links) {
+        EXPECT_TRUE(DrawnIn(l.link, l.rest)) << l.link;
+        MouseOver(l.link);
+        EXPECT_TRUE(DrawnIn(l.link, Red)) << l.link;
+        EXPECT_FALSE(DrawnIn(l.link, l.rest)) << l.link;
+        MouseOff(l.link);
+        EXPECT_TRUE(DrawnIn(l.link, l.rest)) << l.link;
+    }
+}
+
+TEST_F(AboutDialog, OnlyTheFreeAreaOfTheInformationPanelResetsTheSecondLink)
+{
+    MouseOver("StaticText1");
+    MouseOff("StaticText1");
+    for (const char *over : {"Label7", "Label8", "Panel5"}) {
+        MouseOver(over);
+        EXPECT_TRUE(DrawnIn("StaticText1", Red)) << over;
+    }
+    MouseOver("Panel4");
+    EXPECT_TRUE(DrawnIn("StaticText1", Navy));
+    EXPECT_FALSE(DrawnIn("StaticText1", Red));
+}
+
+TEST_F(AboutDialog, ALinkLeftRedStaysRedAtTheNextShowing)
+{
+    MouseOver("StaticText1");
+    bool red = false, navy = false;
+    DuringShowing(about).Show([&] {
+        red = DrawnIn("StaticText1", Red);
+        MouseOver("Panel4");
+        navy = DrawnIn("StaticText1", Navy);
+    });
+    EXPECT_TRUE(red);
+    EXPECT_TRUE(navy);
+}
+
+TEST_F(AboutDialog, LinksOpenTheirAddressesFromTheMouseAndTheKeyboard)
+{
+    // The addresses are settings of the build.
+    const auto wide = [](std::string_view ascii) { return std::wstring(ascii.begin(), ascii.end()); };
+    const std::vector<std::wstring> targets = {L"mailto:" + wide(kaltrin_form::AuthorMail),
+                                               L"http://" + wide(kaltrin_form::PicturesSite),
+                                               L"http://" + wide(kaltrin_form::ResourcesSite)};
+    for (const char *link : {"Label4", "Label1", "StaticText1"}) {
+        SendMessageW(Part(link), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+        SendMessageW(Part(link), WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+    }
+    EXPECT_EQ(Opened, targets);
+    // Pressed, then let go away from the link: no click.
+    SendMessageW(Part("Label1"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    SendMessageW(Part("Label1"), WM_LBUTTONUP, 0, MAKELPARAM(3, 300));
+    EXPECT_EQ(Opened.size(), 3u);
+
+    Opened.clear();
+    std::vector<HWND> order;
+    DuringShowing(about).Show([&] {
+        // Tab goes from link to link; Enter or Space opens the one with the focus.
+        for (WPARAM key : {VK_RETURN, VK_TAB, VK_SPACE, VK_TAB, VK_RETURN, VK_TAB}) {
+            order.push_back(GetFocus());
+            MSG press{GetFocus(), WM_KEYDOWN, key, 0, 0, {}};
+            if (!IsDialogMessageW(about, &press))
+                DispatchMessageW(&press);
+        }
+        order.push_back(GetFocus());
+    });
+    EXPECT_EQ(Opened, targets);
+    EXPECT_EQ(order, (std::vector<HWND>{Part("Label4"), Part("Label4"), Part("Label1"), Part("Label1"),
+                                        Part("StaticText1"), Part("StaticText1"), Part("Label4")}));
+}
+
+TEST_F(AboutDialog, AnOpenTheShellCannotDoIsShown)
+{
+    OpenFails = ERROR_FILE_NOT_FOUND;
+    SendMessageW(Part("Label4"), WM_KEYDOWN, VK_SPACE, 0);
+    ASSERT_EQ(Errors.size(), 1u);
+    const std::wstring start =
+        L"Не удалось открыть «mailto:" +
+        std::wstring(std::begin(kaltrin_form::AuthorMail), std::end(kaltrin_form::AuthorMail) - 1) + L"»: ";
+    EXPECT_EQ(Errors[0].substr(0, start.size()), start);
+    EXPECT_GT(Errors[0].size(), start.size());
+    EXPECT_NE(Errors[0].back(), L'.');
+}
+
+TEST_F(AboutDialog, TheDocumentIsOpenedFromTheWorkingFolderByItsFullPath)
+{
+    SendMessageW(form, WM_COMMAND, MAKEWPARAM(GetMenuItemID(GetMenu(form), 0), 0), 0);
+    wchar_t here[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, here);
+    EXPECT_EQ(Opened, std::vector<std::wstring>{std::wstring(here) + L"\\Kaltrin.doc"});
+}
+
+TEST_F(AboutDialog, FirstCentredOverTheWindowThenWhereTheUserLeftIt)
+{
+    SetWindowPos(form, nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A new dialog, never shown yet.
+    DestroyWindow(about);
+    about = CreateAboutForm(GetModuleHandleW(nullptr), form);
+    RECT window, dialog{};
+    GetWindowRect(form, &window);
+    DuringShowing(about).Show([&] {
+        GetWindowRect(about, &dialog);
+        SetWindowPos(about, nullptr, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER); // the user moves it
+    });
+    EXPECT_LE(std::abs((dialog.left + dialog.right) - (window.left + window.right)), 2);
+    EXPECT_LE(std::abs((dialog.top + dialog.bottom) - (window.top + window.bottom)), 2);
+    DuringShowing(about).Show([&] { GetWindowRect(about, &dialog); });
+    EXPECT_EQ(dialog.left, 200);
+    EXPECT_EQ(dialog.top, 150);
 }
 
 // The same window in a folder whose band pictures are missing or broken.

@@ -1,0 +1,42 @@
+// The forms' panels: their bevels, and what they hand to their form.
+#include "panel_window.h"
+
+namespace {
+
+LRESULT CALLBACK PanelProcedure(HWND panel, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(panel, &paint);
+        RECT r;
+        GetClientRect(panel, &r);
+        if (GetWindowLongPtrW(panel, GWL_STYLE) & PanelInset)
+            DrawEdge(dc, &r, BDR_RAISEDOUTER | BDR_SUNKENINNER, BF_RECT);
+        else
+            DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
+        EndPaint(panel, &paint);
+        return 0;
+    }
+    case WM_MOUSEMOVE: SendMessageW(GetAncestor(panel, GA_ROOT), PanelMouseMove, 0, LPARAM(panel)); return 0;
+    case WM_COMMAND:
+    case WM_DRAWITEM:
+    case WM_NOTIFY:
+    case WM_CTLCOLORSTATIC: return SendMessageW(GetAncestor(panel, GA_ROOT), message, wParam, lParam);
+    default: return DefWindowProcW(panel, message, wParam, lParam);
+    }
+}
+
+} // namespace
+
+void RegisterPanelClass(HINSTANCE instance)
+{
+    WNDCLASSEXW panel{};
+    panel.cbSize = sizeof panel;
+    panel.lpfnWndProc = PanelProcedure;
+    panel.hInstance = instance;
+    panel.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    panel.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);
+    panel.lpszClassName = PanelClass;
+    RegisterClassExW(&panel);
+}
