@@ -60,6 +60,39 @@ wait_for selectors 5 || fail "with five bands $(probe selectors) selectors are e
 wait_for says "" || fail "five bands kept the result «$(probe result)»"
 xdotool mousemove --window "$id" 564 $((menu + 40)) click 1
 wait_for selectors 6 || fail "with six bands $(probe selectors) selectors are enabled"
+# "О программе", the menu bar's second item, by the mouse: the dialog comes
+# up over the window, its author link lights up under the mouse, and its
+# close box ends it.
+xdotool mousemove --window "$id" 190 $((menu / 2)) click 1
+wait_for window_shown "О программе" || fail "the menu did not open the About dialog"
+about=$(window_id "О программе")
+ax=$(geometry "$about" X) ay=$(geometry "$about" Y)
+top=$(( $(geometry "$about" HEIGHT) - 250 ))
+[ -z "${KALTRIN_SCREENSHOT_DIR:-}" ] || import -window root "$KALTRIN_SCREENSHOT_DIR/win32-about.png"
+xdotool mousemove $((ax + 80)) $((ay + top + 62))
+wait_for area_has 150 14 $((ax + 66)) $((ay + top + 54)) '#FF0000' || fail "the author link did not light up"
+# Alt+F4 once a click on the free area of the dialog gave it the keyboard.
+xdotool mousemove $((ax + 460)) $((ay + top + 120)) click 1
+xdotool key alt+F4
+wait_for window_gone "О программе" || fail "the About dialog did not close"
+xdotool windowclose "$id" 2>/dev/null || xdotool windowkill "$id"
+wait_for window_gone Kaltrin || fail "Kaltrin.exe did not close"
+
+# Without its band pictures the program names the first one in the error
+# box, and once that is closed its window opens all the same.
+mkdir "$work/bare"
+cp Kaltrin.exe Kaltrin_Library_2.dll window_probe.exe "$work/bare/"
+(cd "$work/bare" && exec "$wine" Kaltrin.exe </dev/null >"$work/bare.log" 2>&1) &
+# A folder as a Windows program sees it: on wine's drive for the whole system.
+winepath_of() { printf 'Z:%s' "${1//\//\\}"; }
+box_names_picture() { probe errorbox | grep -qF 'Cannot open file "'"$(winepath_of "$work/bare")"'\color lines\s_silver.bmp". '; }
+wait_for box_names_picture || fail "no error box naming the picture: «$(probe errorbox)»"
+box=$(window_id Kaltrin)
+xdotool mousemove --window "$box" 10 10 click 1
+xdotool key Return
+wait_for eval '! probe errorbox >/dev/null' || fail "the error box did not close"
+wait_for window_shown Kaltrin || fail "no window after the error box"
+id=$(window_id Kaltrin)
 xdotool windowclose "$id" 2>/dev/null || xdotool windowkill "$id"
 wait_for window_gone Kaltrin || fail "Kaltrin.exe did not close"
 
