@@ -61,7 +61,8 @@ struct Form {
 inline constexpr Form Form1{"Form1", "Kaltrin", 632, 341, "MainMenu1"};
 
 inline constexpr std::array<Control, 31> Form1Controls = {{
-    {"Panel1", Kind::Panel, "", {0, 0, 632, 57}},
+    // The band-count buttons' panel is their group, named by its caption.
+    {"Panel1", Kind::Panel, "", {0, 0, 632, 57}, {}, WindowFontPixels, List::None, true, true, false, "Label1"},
     {"Label1", Kind::Label, "Panel1", {224, 8, 177, 16}, "Количество цветных полос", 13},
     {"rb1", Kind::RadioButton, "Panel1", {8, 32, 73, 17}, "Четыре", 13, List::None, true, true, true},
     {"rb2", Kind::RadioButton, "Panel1", {288, 32, 57, 17}, "Пять", 13},

@@ -4,6 +4,7 @@
 // leaves the window procedure.
 #include "about_form_window.h"
 
+#include "accessible_names.h"
 #include "form1_window.h"
 #include "link_window.h"
 #include "panel_window.h"
@@ -14,6 +15,7 @@
 #include "about_form.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <array>
 #include <optional>
@@ -132,6 +134,12 @@ void BuildLayout(HWND about, AboutState &s)
 {
     for (std::size_t row = 0; row < form::AboutControls.size(); ++row)
         s.controls[row] = MakeControl(about, s, row);
+    // Each link is a link for a screen reader, its address its description.
+    for (const form::AboutLink &link : form::AboutLinks) {
+        const std::size_t row = *form::AboutRowOf(link.control);
+        Annotate(s.controls[row], {Utf16Of(form::AboutControls[row].text), ROLE_SYSTEM_LINK,
+                                   Utf16Of(link.scheme) + Utf16Of(link.address)});
+    }
     // Each link's hint, shown under the mouse.
     HWND tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, about, nullptr, s.instance, nullptr);
@@ -224,6 +232,9 @@ LRESULT CALLBACK AboutProcedure(HWND about, UINT message, WPARAM wParam, LPARAM 
             return 0;
         case WM_DESTROY:
             if (s) {
+                for (const form::AboutLink &link : form::AboutLinks)
+                    if (HWND window = s->controls[*form::AboutRowOf(link.control)])
+                        ClearAnnotation(window);
                 for (HFONT font : s->fonts)
                     DeleteObject(font);
                 SetWindowLongPtrW(about, GWLP_USERDATA, 0);

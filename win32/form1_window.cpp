@@ -6,6 +6,7 @@
 #include "form1_window.h"
 
 #include "about_form_window.h"
+#include "accessible_names.h"
 #include "panel_window.h"
 #include "pixel_font.h"
 #include "resistor_picture.h"
@@ -21,6 +22,7 @@
 #include "colour_code.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <array>
@@ -390,6 +392,17 @@ void BuildLayout(HWND form, Form1State &s)
     for (std::size_t i = 0; i < form::Form1Menu.size(); ++i)
         AppendMenuW(menu, MF_STRING, UINT_PTR(FirstMenuId + int(i)), Utf16Of(form::Form1Menu[i].caption).c_str());
     SetMenu(form, menu);
+    // What no caption before it names, named for a screen reader: the
+    // band-count buttons' panel as their group, the picture, the result box.
+    for (const form::Control &c : form::Form1Controls) {
+        HWND window = ControlAt(s, c.name);
+        if (c.kind == form::Kind::Panel && !c.namedBy.empty())
+            Annotate(window, {Utf16Of(form::Form1Controls[*form::RowOf(c.namedBy)].caption), ROLE_SYSTEM_GROUPING});
+        else if (c.kind == form::Kind::Picture)
+            Annotate(window, {Utf16Of(c.caption), ROLE_SYSTEM_GRAPHIC, Utf16Of(c.hint)});
+        else if (c.kind == form::Kind::Memo && !c.namedBy.empty())
+            Annotate(window, {Utf16Of(form::Form1Controls[*form::RowOf(c.namedBy)].caption)});
+    }
     // The picture's hint, shown under the mouse.
     for (const form::Control &c : form::Form1Controls) {
         if (c.hint.empty())
@@ -508,6 +521,10 @@ LRESULT CALLBACK FormProcedure(HWND form, UINT message, WPARAM wParam, LPARAM lP
         }
         case WM_DESTROY:
             if (s) {
+                for (std::size_t row = 0; row < form::Form1Controls.size(); ++row)
+                    if (const form::Kind kind = form::Form1Controls[row].kind;
+                        kind == form::Kind::Panel || kind == form::Kind::Picture || kind == form::Kind::Memo)
+                        ClearAnnotation(s->controls[row]);
                 for (HBITMAP picture : s->pictures)
                     if (picture)
                         DeleteObject(picture);

@@ -193,17 +193,19 @@ void TForm1::BuildLayout()
     clLine6 = Named<QLabel>(client, "clLine6");
     mm1 = Named<QPlainTextEdit>(client, "mm1");
 
-    // The band-count buttons are one group, named by its caption.
-    MarkAsGroup(Panel1, Label1->text());
-    // Each caption names its control for a screen reader: a selector's as
-    // its buddy (the labelled-by relation) and by name, on the field too,
-    // which is what takes the focus.
+    // Each caption names its control for a screen reader: a panel it names
+    // is a group (the band-count buttons'); a selector's as its buddy (the
+    // labelled-by relation) and by name, on the field too, which is what
+    // takes the focus.
     for (const form::Control &c : form::Form1Controls) {
         if (c.namedBy.empty())
             continue;
         const QString name = Named<QLabel>(client, c.namedBy)->text();
         QWidget *named = Named<QWidget>(client, c.name);
-        named->setAccessibleName(name);
+        if (c.kind == form::Kind::Panel)
+            MarkAsGroup(named, name);
+        else
+            named->setAccessibleName(name);
         if (auto *selector = qobject_cast<ColourSelector *>(named)) {
             Named<QLabel>(client, c.namedBy)->setBuddy(selector);
             selector->lineEdit()->setAccessibleName(name);

@@ -50,6 +50,8 @@ protected:
 
     void SetUp() override
     {
+        // COM for the thread, as the program has it.
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         Errors.clear();
         ShowErrorBox = RecordError;
         form = CreateForm1(GetModuleHandleW(nullptr));
@@ -59,6 +61,7 @@ protected:
     {
         if (form)
             DestroyWindow(form);
+        CoUninitialize();
     }
 
     HWND Control(const char *name) { return Form1Control(form, name); }
