@@ -2,9 +2,12 @@
 ; with makensis from the folder scripts/windows fills:
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=2.0 -DDIST=<folder> -DICON=<kaltrin.ico> -DPATH_TOOL=<kaltrin-path.exe>
 ;            -DOUT=<setup.exe> kaltrin-code.nsi
-; It installs kaltrin-code.exe, the library for 32- and 64-bit programs, the
-; licence and the manual in HTML, optionally the header and import libraries
-; for C programs and the folder in the system's PATH, and registers an
+; It installs the window program Kaltrin.exe beside the 64-bit library, its
+; band pictures ("color lines") and its document, with a Start menu
+; shortcut that starts it in the installation folder, where it reads them;
+; kaltrin-code.exe, the library for 32- and 64-bit programs, the licence and
+; the manual in HTML; optionally the header and import libraries for C
+; programs and the folder in the system's PATH; and registers an
 ; uninstaller that takes all of it away again.
 ; Silently: setup.exe /S [/PATH] [/DEVELOP] [/D=folder]; uninstall.exe /S.
 ; An earlier installation, wherever it is, is uninstalled first: there is
@@ -31,7 +34,7 @@ ManifestSupportedOS all
 Var FinishText
 
 Name "Kaltrin ${VERSION}"
-Caption "Kaltrin ${VERSION}: kaltrin-code и библиотека"
+Caption "Kaltrin ${VERSION}: программа, kaltrin-code и библиотека"
 OutFile "${OUT}"
 InstallDir "$PROGRAMFILES64\Kaltrin"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
@@ -44,7 +47,7 @@ VIAddVersionKey /LANG=1049 "ProductName" "Kaltrin"
 VIAddVersionKey /LANG=1049 "CompanyName" "The Kaltrin developers"
 VIAddVersionKey /LANG=1049 "OriginalFilename" "kaltrin-code-${VERSION}-setup.exe"
 VIAddVersionKey /LANG=1049 "InternalName" "kaltrin-code-setup"
-VIAddVersionKey /LANG=1049 "FileDescription" "Установка kaltrin-code и библиотеки Kaltrin_Library_2"
+VIAddVersionKey /LANG=1049 "FileDescription" "Установка Kaltrin, kaltrin-code и библиотеки Kaltrin_Library_2"
 VIAddVersionKey /LANG=1049 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2026 The Kaltrin developers, MIT"
@@ -106,12 +109,24 @@ Section "Основные файлы" SecFiles
     File "${DIST}\x86\Kaltrin_Library_2.dll"
     SetOutPath "$INSTDIR\x64"
     File "${DIST}\x64\Kaltrin_Library_2.dll"
+    File "${DIST}\x64\Kaltrin.exe"
+    SetOutPath "$INSTDIR\color lines"
+    File "${DIST}\color lines\*.bmp"
+    SetOutPath "$INSTDIR"
+    File "${DIST}\Kaltrin.doc"
     WriteUninstaller "$INSTDIR\uninstall.exe"
+    ; The program reads its pictures and its document from the folder it is
+    ; started in: the shortcut starts it in the installation folder (the
+    ; output path at the time it is made).
+    SetShellVarContext all
+    SetOutPath "$INSTDIR"
+    CreateShortCut "$SMPROGRAMS\Kaltrin.lnk" "$INSTDIR\x64\Kaltrin.exe" "" "$INSTDIR\x64\Kaltrin.exe" 0 \
+        SW_SHOWNORMAL "" "Цветовая маркировка резисторов"
 
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Kaltrin ${VERSION} (kaltrin-code)"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Kaltrin ${VERSION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "The Kaltrin developers"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" '"$INSTDIR\kaltrin-code.exe",0'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" '"$INSTDIR\x64\Kaltrin.exe",0'
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
     WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
@@ -147,7 +162,7 @@ Section /o "Папка в PATH" SecPath
     ${EndIf}
 SectionEnd
 
-LangString DESC_SecFiles ${LANG_RUSSIAN} "kaltrin-code.exe, библиотека Kaltrin_Library_2.dll для 32- и 64-разрядных программ, лицензия и руководство."
+LangString DESC_SecFiles ${LANG_RUSSIAN} "Программа Kaltrin с ярлыком в меню «Пуск», kaltrin-code.exe, библиотека Kaltrin_Library_2.dll для 32- и 64-разрядных программ, лицензия и руководство."
 LangString DESC_SecDevelop ${LANG_RUSSIAN} "Заголовок Kaltrin_Library_2.h и библиотеки импорта для 32- и 64-разрядных программ на C."
 LangString DESC_SecPath ${LANG_RUSSIAN} "Добавить папку программы в системный PATH, чтобы kaltrin-code запускалась в любой командной строке."
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
@@ -194,6 +209,12 @@ Section "Uninstall"
     Delete "$INSTDIR\kaltrin-code.ru.html"
     Delete "$INSTDIR\x86\Kaltrin_Library_2.dll"
     Delete "$INSTDIR\x64\Kaltrin_Library_2.dll"
+    Delete "$INSTDIR\x64\Kaltrin.exe"
+    Delete "$INSTDIR\color lines\*.bmp"
+    RMDir "$INSTDIR\color lines"
+    Delete "$INSTDIR\Kaltrin.doc"
+    SetShellVarContext all
+    Delete "$SMPROGRAMS\Kaltrin.lnk"
     Delete "$INSTDIR\include\Kaltrin_Library_2.h"
     Delete "$INSTDIR\lib\x86\Kaltrin_Library_2.lib"
     Delete "$INSTDIR\lib\x64\Kaltrin_Library_2.lib"

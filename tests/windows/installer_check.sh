@@ -26,6 +26,41 @@ set_path() { "$wine" reg add "$environment" /v Path /t REG_EXPAND_SZ /d "$1" /f 
 # Every file and folder of the prefix's drive, but wine's own temporary files.
 files() { (cd "$WINEPREFIX/drive_c" && find . | grep -v -E '^\./(windows/temp|users/[^/]*/(Temp|AppData/Local/Temp))(/|$)' | sort); }
 unix_path() { "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+# A field of a shortcut (.lnk): "target", the path of the program it starts
+# (its link information's local path), or "working_dir", its string of
+# that name.
+shortcut_field() {
+    python3 - "$1" "$2" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+flags = struct.unpack_from("<I", data, 0x14)[0]
+at = 0x4C
+if flags & 0x1:  # a target ID list
+    at += 2 + struct.unpack_from("<H", data, at)[0]
+info = at
+if flags & 0x2:  # link information
+    at += struct.unpack_from("<I", data, at)[0]
+strings = {}
+for bit, name in ((0x4, "name"), (0x8, "relative_path"), (0x10, "working_dir"), (0x20, "arguments"), (0x40, "icon")):
+    if flags & bit:
+        count = struct.unpack_from("<H", data, at)[0]
+        strings[name] = data[at + 2:at + 2 + 2 * count].decode("utf-16-le").rstrip("\0")
+        at += 2 + 2 * count
+if sys.argv[2] == "target" and flags & 0x2:
+    header = struct.unpack_from("<I", data, info + 4)[0]
+    offset = struct.unpack_from("<I", data, info + 28)[0] if header >= 0x24 else 0
+    if offset:  # the local base path in Unicode
+        start = end = info + offset
+        while data[end:end + 2] != b"\0\0":
+            end += 2
+        print(data[start:end].decode("utf-16-le"))
+    else:
+        local = struct.unpack_from("<I", data, info + 16)[0]
+        print(data[info + local:data.index(b"\0", info + local)].decode("mbcs" if sys.platform == "win32" else "cp1251"))
+else:
+    print(strings.get(sys.argv[2], ""))
+PY
+}
 
 # Installs with the options given, then uninstalls; FOLDER is where it
 # installs (the default one unless a /D= option says otherwise), ADDED
@@ -44,6 +79,22 @@ cycle() {
         [ -f "$installed/$file" ] || fail "$what: $file is not installed"
     done
     cmp -s "$installed/x64/Kaltrin_Library_2.dll" "$dist/x64/Kaltrin_Library_2.dll" || fail "$what: another 64-bit library"
+    # The window program beside the 64-bit library; what it reads in the
+    # folder the shortcut starts it in.
+    for file in x64/Kaltrin.exe Kaltrin.doc "color lines/"{b_black,b_blue,b_brown,b_green,b_grey,b_orange,b_red,b_violet,b_white,b_yellow,s_gold,s_silver}.bmp; do
+        cmp -s "$installed/$file" "$dist/$file" || fail "$what: $file is not installed"
+    done
+    local shortcut
+    shortcut=$(unix_path 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Kaltrin.lnk')
+    [ "$(shortcut_field "$shortcut" working_dir)" = "$folder" ] ||
+        fail "$what: the shortcut starts in «$(shortcut_field "$shortcut" working_dir)»"
+    # (Its link information holds the target in the system's code page
+    # alone, which has no Cyrillic letters here; Windows follows its item
+    # list.)
+    if [[ $folder != *[^\ -~]* ]]; then
+        [ "$(shortcut_field "$shortcut" target)" = "$folder\x64\Kaltrin.exe" ] ||
+            fail "$what: the shortcut starts «$(shortcut_field "$shortcut" target)»"
+    fi
     # The files for C programs only when asked for.
     local develop=no file
     [[ " $* " == *" /DEVELOP "* ]] && develop=yes
@@ -57,7 +108,7 @@ cycle() {
     "$wine" reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 || fail "$what: no uninstall entry"
     # (reg writes a pipe in the console's code page: the folder's Cyrillic
     # letters do not come through, the program's name does.)
-    "$wine" reg query "$uninstall_key" /v DisplayIcon 2>/dev/null | tr -d '\r' | grep -qF '\kaltrin-code.exe",0' ||
+    "$wine" reg query "$uninstall_key" /v DisplayIcon 2>/dev/null | tr -d '\r' | grep -qF '\x64\Kaltrin.exe",0' ||
         fail "$what: the uninstall entry shows no icon"
     local out
     out=$("$wine" "$folder\\kaltrin-code.exe" encode 4k7 </dev/null) || fail "$what: the installed kaltrin-code failed"

@@ -13,7 +13,7 @@ wine_prepare() {
     [ -n "$wineserver" ] || wineserver=$(dirname "$wine")/wineserver
     work=$(mktemp -d)
     trap 'WINEPREFIX="$work/prefix" "$wineserver" -k 2>/dev/null; rm -rf "$work"' EXIT
-    export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     # Else one server for the whole check, so that each program starts at once.
     mkdir -p "$WINEPREFIX"
     [ "${1:-}" = transient ] || "$wineserver" -p
