@@ -5,6 +5,7 @@
 #include "about_form_window.h"
 
 #include "accessible_names.h"
+#include "error_box.h"
 #include "form1_window.h"
 #include "link_window.h"
 #include "panel_window.h"
@@ -117,16 +118,8 @@ HWND MakeControl(HWND about, AboutState &s, std::size_t row)
     HFONT font = MakePixelFont(c.font, s.dpi);
     s.fonts.push_back(font);
     SendMessageW(made, WM_SETFONT, WPARAM(font), FALSE);
-    if (c.place.width == 0 && c.kind != form::AboutKind::Panel) {
-        // Sized to its text.
-        HDC dc = GetDC(made);
-        const HGDIOBJ old = SelectObject(dc, font);
-        SIZE size{};
-        GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
-        SelectObject(dc, old);
-        ReleaseDC(made, dc);
-        SetWindowPos(made, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    if (c.place.width == 0 && c.kind != form::AboutKind::Panel)
+        SizeToText(made, font, text);
     return made;
 }
 
@@ -171,21 +164,6 @@ void FormClose(HWND about, AboutState &s)
     if (s.owner)
         EnableWindow(s.owner, TRUE);
     ShowWindow(about, SW_HIDE);
-}
-
-void ReportCurrentException(HWND owner) noexcept
-{
-    try {
-        try {
-            throw;
-        } catch (const std::exception &e) {
-            ShowErrorBox(owner, Utf16Of(e.what()));
-        } catch (...) {
-            ShowErrorBox(owner, L"Unknown error");
-        }
-    } catch (...) {
-        // Showing the box failed too; there is nobody left to tell.
-    }
 }
 
 LRESULT CALLBACK AboutProcedure(HWND about, UINT message, WPARAM wParam, LPARAM lParam)

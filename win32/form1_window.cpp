@@ -319,15 +319,8 @@ HWND MakeControl(HWND form, Form1State &s, std::size_t row)
     case form::Kind::Label:
         made = CreateWindowExW(0, L"STATIC", caption.c_str(), WS_CHILD | visible | SS_LEFT | SS_NOPREFIX, x, y, w, h,
                                parent, id, s.instance, nullptr);
-        if (c.place.width == 0) {
-            HDC dc = GetDC(made);
-            const HGDIOBJ old = SelectObject(dc, FontOf(s, c.fontPixels));
-            SIZE size{};
-            GetTextExtentPoint32W(dc, caption.c_str(), int(caption.size()), &size);
-            SelectObject(dc, old);
-            ReleaseDC(made, dc);
-            SetWindowPos(made, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
+        if (c.place.width == 0)
+            SizeToText(made, FontOf(s, c.fontPixels), caption);
         break;
     case form::Kind::RadioButton:
         // The group's first button starts it and is its one Tab stop;
@@ -437,21 +430,6 @@ void FormCreate(HWND form, Form1State &s)
     LoadColorBitmaps(form, s);
 }
 
-void ReportCurrentException(HWND owner) noexcept
-{
-    try {
-        try {
-            throw;
-        } catch (const std::exception &e) {
-            ShowErrorBox(owner, Utf16Of(e.what()));
-        } catch (...) {
-            ShowErrorBox(owner, L"Unknown error");
-        }
-    } catch (...) {
-        // Showing the box failed too; there is nobody left to tell.
-    }
-}
-
 void Command(HWND form, Form1State &s, int id, int code, HWND from)
 {
     if (id >= FirstMenuId) {
@@ -547,14 +525,7 @@ LRESULT CALLBACK FormProcedure(HWND form, UINT message, WPARAM wParam, LPARAM lP
     return DefWindowProcW(form, message, wParam, lParam);
 }
 
-void DefaultErrorBox(HWND owner, const std::wstring &message)
-{
-    MessageBoxW(owner, form::ErrorBoxText(std::wstring_view(message)).c_str(), L"Kaltrin", MB_OK | MB_ICONSTOP);
-}
-
 } // namespace
-
-void (*ShowErrorBox)(HWND owner, const std::wstring &message) = DefaultErrorBox;
 
 HWND CreateForm1(HINSTANCE instance, bool quitOnClose)
 {

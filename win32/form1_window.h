@@ -3,6 +3,8 @@
 // and the evaluation library, which it binds when it is loaded.
 #pragma once
 
+#include "error_box.h"
+
 #include <windows.h>
 
 #include <string>
@@ -17,7 +19,3 @@ HWND CreateForm1(HINSTANCE instance, bool quitOnClose = false);
 
 // The control the form's table names, or nullptr.
 HWND Form1Control(HWND form, std::string_view name);
-
-// The one error box: the message with the full-stop rule, caption
-// "Kaltrin", a stop icon and OK. A test may put another in its place.
-extern void (*ShowErrorBox)(HWND owner, const std::wstring &message);

@@ -6,5 +6,10 @@
 
 #include <windows.h>
 
+#include <string>
+
 // A new font the caller deletes.
 HFONT MakePixelFont(const kaltrin_form::Font &font, UINT dpi);
+
+// Sizes a control to its text in the font.
+void SizeToText(HWND control, HFONT font, const std::wstring &text);

@@ -1,7 +1,7 @@
 // The shell's open action, with its failure reported.
 #include "shell_open.h"
 
-#include "form1_window.h"
+#include "error_box.h"
 
 #include <shellapi.h>
 
