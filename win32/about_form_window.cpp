@@ -5,6 +5,7 @@
 #include "about_form_window.h"
 
 #include "accessible_names.h"
+#include "dpi_scaling.h"
 #include "error_box.h"
 #include "form1_window.h"
 #include "link_window.h"
@@ -20,7 +21,6 @@
 
 #include <array>
 #include <optional>
-#include <vector>
 
 namespace form = kaltrin_form;
 
@@ -35,7 +35,7 @@ struct AboutState {
     HWND owner = nullptr;
     UINT dpi = 96;
     std::array<HWND, form::AboutControls.size()> controls{};
-    std::vector<HFONT> fonts;
+    std::array<HFONT, form::AboutControls.size()> fonts{}; // each control's
     form::AboutLinkColours colours;
     std::optional<POINT> lastPlace; // where the dialog was when last hidden
     HWND lastFocus = nullptr;       // the control that had the focus then
@@ -49,7 +49,7 @@ AboutState *StateOf(HWND about)
 
 int Scaled(const AboutState &s, int pixels)
 {
-    return MulDiv(pixels, int(s.dpi), 96);
+    return ::Scaled(pixels, s.dpi);
 }
 
 COLORREF ColourRef(const form::Colour &c)
@@ -83,8 +83,8 @@ HWND MakeControl(HWND about, AboutState &s, std::size_t row)
     const form::AboutControl &c = form::AboutControls[row];
     HWND parent = c.parent.empty() ? about : s.controls[*form::AboutRowOf(c.parent)];
     const std::wstring text = Utf16Of(c.text);
-    const int x = Scaled(s, c.place.left), y = Scaled(s, c.place.top), w = Scaled(s, c.place.width),
-              h = Scaled(s, c.place.height);
+    // Placed and given its font by LayOut.
+    const int x = 0, y = 0, w = 0, h = 0;
     const bool centred = c.align == form::Align::Centre;
     HWND made = nullptr;
     switch (c.kind) {
@@ -113,20 +113,35 @@ HWND MakeControl(HWND about, AboutState &s, std::size_t row)
                                x, y, w, h, parent, nullptr, s.instance, nullptr);
         break;
     }
-    if (!made)
-        return nullptr;
-    HFONT font = MakePixelFont(c.font, s.dpi);
-    s.fonts.push_back(font);
-    SendMessageW(made, WM_SETFONT, WPARAM(font), FALSE);
-    if (c.place.width == 0 && c.kind != form::AboutKind::Panel)
-        SizeToText(made, font, text);
     return made;
+}
+
+// Every control at its place and size and in its font for the dialog's
+// DPI; a text with no size sized to it.
+void LayOut(AboutState &s)
+{
+    for (std::size_t row = 0; row < form::AboutControls.size(); ++row) {
+        const form::AboutControl &c = form::AboutControls[row];
+        HWND control = s.controls[row];
+        if (!control)
+            continue;
+        const HFONT font = MakePixelFont(c.font, s.dpi);
+        SendMessageW(control, WM_SETFONT, WPARAM(font), TRUE);
+        if (s.fonts[row])
+            DeleteObject(s.fonts[row]);
+        s.fonts[row] = font;
+        SetWindowPos(control, nullptr, Scaled(s, c.place.left), Scaled(s, c.place.top), Scaled(s, c.place.width),
+                     Scaled(s, c.place.height), SWP_NOZORDER | SWP_NOACTIVATE);
+        if (c.place.width == 0 && c.kind != form::AboutKind::Panel)
+            SizeToText(control, font, Utf16Of(c.text));
+    }
 }
 
 void BuildLayout(HWND about, AboutState &s)
 {
     for (std::size_t row = 0; row < form::AboutControls.size(); ++row)
         s.controls[row] = MakeControl(about, s, row);
+    LayOut(s);
     // Each link is a link for a screen reader, its address its description.
     for (const form::AboutLink &link : form::AboutLinks) {
         const std::size_t row = *form::AboutRowOf(link.control);
@@ -179,6 +194,17 @@ LRESULT CALLBACK AboutProcedure(HWND about, UINT message, WPARAM wParam, LPARAM 
             if (s)
                 FormClose(about, *s);
             return 0;
+        case WM_DPICHANGED:
+            // Moved to a screen of another DPI: laid out for it, where
+            // Windows suggests.
+            if (s) {
+                s->dpi = HIWORD(wParam);
+                LayOut(*s);
+                const RECT &r = *reinterpret_cast<const RECT *>(lParam);
+                SetWindowPos(about, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+            }
+            return 0;
         case WM_COMMAND:
             // IDOK and IDCANCEL (Enter and Escape): the dialog has no keys.
             return 0;
@@ -214,7 +240,8 @@ LRESULT CALLBACK AboutProcedure(HWND about, UINT message, WPARAM wParam, LPARAM 
                     if (HWND window = s->controls[*form::AboutRowOf(link.control)])
                         ClearAnnotation(window);
                 for (HFONT font : s->fonts)
-                    DeleteObject(font);
+                    if (font)
+                        DeleteObject(font);
                 SetWindowLongPtrW(about, GWLP_USERDATA, 0);
                 if (AboutForm == about)
                     AboutForm = nullptr;
@@ -248,9 +275,7 @@ HWND CreateAboutForm(HINSTANCE instance, HWND owner)
     auto *state = new AboutState;
     state->instance = instance;
     state->owner = owner;
-    HDC screen = GetDC(nullptr);
-    state->dpi = UINT(GetDeviceCaps(screen, LOGPIXELSY));
-    ReleaseDC(nullptr, screen);
+    state->dpi = SystemDpi();
     // A fixed single border with the system menu and the close box only.
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;

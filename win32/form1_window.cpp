@@ -7,6 +7,7 @@
 
 #include "about_form_window.h"
 #include "accessible_names.h"
+#include "dpi_scaling.h"
 #include "panel_window.h"
 #include "pixel_font.h"
 #include "resistor_picture.h"
@@ -46,7 +47,8 @@ struct Form1State {
     std::array<HWND, form::Form1Controls.size()> controls{};
     std::map<int, HFONT> fonts;         // by pixel height at 96 DPI
     std::array<HBITMAP, 13> pictures{}; // by picture index 1..12
-    HBITMAP resistor = nullptr;
+    HBITMAP resistor = nullptr;         // at 96 DPI
+    HBITMAP resistorShown = nullptr;    // scaled to the window's DPI, where that is not 96
     BandNameArray bandNames;
     std::array<std::size_t, 6> typed{}; // each field's length after the user's last edit
     bool selfEdit = false;              // the program itself is changing a selector
@@ -60,7 +62,7 @@ Form1State *StateOf(HWND form)
 
 int Scaled(const Form1State &s, int pixels)
 {
-    return MulDiv(pixels, int(s.dpi), 96);
+    return ::Scaled(pixels, s.dpi);
 }
 
 HWND ControlAt(const Form1State &s, std::string_view name)
@@ -307,8 +309,8 @@ HWND MakeControl(HWND form, Form1State &s, std::size_t row)
     HWND parent = c.parent.empty() ? form : ControlAt(s, c.parent);
     const HMENU id = reinterpret_cast<HMENU>(INT_PTR(FirstControlId + int(row)));
     const std::wstring caption = Utf16Of(c.caption);
-    int x = Scaled(s, c.place.left), y = Scaled(s, c.place.top), w = Scaled(s, c.place.width),
-        h = Scaled(s, c.place.height);
+    // Placed and given its font by LayOut.
+    const int x = 0, y = 0, w = 0, h = 0;
     const DWORD visible = c.visible ? WS_VISIBLE : 0;
     HWND made = nullptr;
     switch (c.kind) {
@@ -319,8 +321,6 @@ HWND MakeControl(HWND form, Form1State &s, std::size_t row)
     case form::Kind::Label:
         made = CreateWindowExW(0, L"STATIC", caption.c_str(), WS_CHILD | visible | SS_LEFT | SS_NOPREFIX, x, y, w, h,
                                parent, id, s.instance, nullptr);
-        if (c.place.width == 0)
-            SizeToText(made, FontOf(s, c.fontPixels), caption);
         break;
     case form::Kind::RadioButton:
         // The group's first button starts it and is its one Tab stop;
@@ -334,10 +334,9 @@ HWND MakeControl(HWND form, Form1State &s, std::size_t row)
         // The height given is the field's and the open list's of 8 entries.
         made = CreateWindowExW(0, L"COMBOBOX", L"",
                                WS_CHILD | visible | WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
-                               x, y, w, h + Scaled(s, 8 * 13 + 2), parent, id, s.instance, nullptr);
+                               x, y, w, h, parent, id, s.instance, nullptr);
         SendMessageW(made, CB_LIMITTEXT, 0, 0);
         SendMessageW(made, CB_SETMINVISIBLE, 8, 0);
-        SendMessageW(made, CB_SETITEMHEIGHT, 0, Scaled(s, 13));
         break;
     case form::Kind::Picture:
         made = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | visible | WS_CLIPSIBLINGS | SS_BITMAP | SS_NOTIFY, x, y, w,
@@ -354,17 +353,68 @@ HWND MakeControl(HWND form, Form1State &s, std::size_t row)
                                y, w, h, parent, id, s.instance, nullptr);
         break;
     }
-    if (!made)
-        return nullptr;
-    SendMessageW(made, WM_SETFONT, WPARAM(FontOf(s, c.fontPixels)), FALSE);
-    EnableWindow(made, c.enabled);
+    if (made)
+        EnableWindow(made, c.enabled);
     return made;
+}
+
+// Every control at its place and size and in its font for the window's
+// DPI; labels with no size sized to their text.
+void LayOut(Form1State &s)
+{
+    for (std::size_t row = 0; row < form::Form1Controls.size(); ++row) {
+        const form::Control &c = form::Form1Controls[row];
+        HWND control = s.controls[row];
+        if (!control)
+            continue;
+        const HFONT font = FontOf(s, c.fontPixels);
+        SendMessageW(control, WM_SETFONT, WPARAM(font), FALSE);
+        int height = Scaled(s, c.place.height);
+        // A selector's height is its field's and its open list's of 8 entries.
+        if (c.kind == form::Kind::Selector) {
+            height += Scaled(s, 8 * 13 + 2);
+            SendMessageW(control, CB_SETITEMHEIGHT, 0, Scaled(s, 13));
+        }
+        SetWindowPos(control, nullptr, Scaled(s, c.place.left), Scaled(s, c.place.top), Scaled(s, c.place.width),
+                     height, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (c.kind == form::Kind::Label && c.place.width == 0)
+            SizeToText(control, font, Utf16Of(c.caption));
+    }
+}
+
+// The resistor picture at the window's DPI.
+void ShowResistor(Form1State &s)
+{
+    HBITMAP previous = s.resistorShown;
+    s.resistorShown = s.dpi == 96 ? nullptr : ScaledBitmap(s.resistor, s.dpi);
+    SendMessageW(ControlAt(s, "Image1"), STM_SETIMAGE, IMAGE_BITMAP,
+                 LPARAM(s.resistorShown ? s.resistorShown : s.resistor));
+    if (previous)
+        DeleteObject(previous);
+}
+
+// Windows moved the window to a screen of another DPI: the layout, the
+// fonts and the picture for it, the window where Windows suggests.
+void DpiChanged(HWND form, Form1State &s, UINT dpi, const RECT &suggested)
+{
+    std::map<int, HFONT> old;
+    old.swap(s.fonts);
+    s.dpi = dpi;
+    LayOut(s);
+    if (s.resistor)
+        ShowResistor(s);
+    for (auto &[pixels, font] : old)
+        DeleteObject(font);
+    SetWindowPos(form, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(form, nullptr, TRUE);
 }
 
 void BuildLayout(HWND form, Form1State &s)
 {
     for (std::size_t row = 0; row < form::Form1Controls.size(); ++row)
         s.controls[row] = MakeControl(form, s, row);
+    LayOut(s);
     for (const form::Control &c : form::Form1Controls) {
         if (c.kind == form::Kind::Selector) {
             SetList(s, ControlAt(s, c.name), c.list);
@@ -415,7 +465,7 @@ void BuildLayout(HWND form, Form1State &s)
     std::wstring why;
     s.resistor = LoadResistorPicture(s.instance, why);
     if (s.resistor)
-        SendMessageW(ControlAt(s, "Image1"), STM_SETIMAGE, IMAGE_BITMAP, LPARAM(s.resistor));
+        ShowResistor(s);
     else
         ShowErrorBox(form, why);
 }
@@ -476,6 +526,7 @@ LRESULT CALLBACK FormProcedure(HWND form, UINT message, WPARAM wParam, LPARAM lP
         case WM_CREATE: {
             s = static_cast<Form1State *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
             SetWindowLongPtrW(form, GWLP_USERDATA, LONG_PTR(s));
+            s->dpi = WindowDpi(form);
             BuildLayout(form, *s);
             FormCreate(form, *s);
             return 0;
@@ -484,17 +535,16 @@ LRESULT CALLBACK FormProcedure(HWND form, UINT message, WPARAM wParam, LPARAM lP
             if (s)
                 Command(form, *s, LOWORD(wParam), HIWORD(wParam), HWND(lParam));
             return 0;
+        case WM_DPICHANGED:
+            if (s)
+                DpiChanged(form, *s, HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
+            return 0;
         case WM_DRAWITEM: {
             const auto *item = reinterpret_cast<const DRAWITEMSTRUCT *>(lParam);
-            // A band slot: its picture unscaled from the top-left corner,
-            // clipped to the slot.
-            if (const auto picture = HBITMAP(GetWindowLongPtrW(item->hwndItem, GWLP_USERDATA))) {
-                HDC source = CreateCompatibleDC(item->hDC);
-                const HGDIOBJ old = SelectObject(source, picture);
-                BitBlt(item->hDC, 0, 0, item->rcItem.right, item->rcItem.bottom, source, 0, 0, SRCCOPY);
-                SelectObject(source, old);
-                DeleteDC(source);
-            }
+            // A band slot: its picture from the top-left corner, clipped to
+            // the slot, unscaled but for the screen's DPI as the layout is.
+            if (const auto picture = HBITMAP(GetWindowLongPtrW(item->hwndItem, GWLP_USERDATA)); picture && s)
+                DrawScaled(item->hDC, picture, s->dpi);
             return TRUE;
         }
         case WM_DESTROY:
@@ -508,6 +558,8 @@ LRESULT CALLBACK FormProcedure(HWND form, UINT message, WPARAM wParam, LPARAM lP
                         DeleteObject(picture);
                 if (s->resistor)
                     DeleteObject(s->resistor);
+                if (s->resistorShown)
+                    DeleteObject(s->resistorShown);
                 for (auto &[pixels, font] : s->fonts)
                     DeleteObject(font);
                 SetWindowLongPtrW(form, GWLP_USERDATA, 0);
@@ -542,9 +594,7 @@ HWND CreateForm1(HINSTANCE instance, bool quitOnClose)
 
     auto *state = new Form1State;
     state->instance = instance;
-    HDC screen = GetDC(nullptr);
-    state->dpi = UINT(GetDeviceCaps(screen, LOGPIXELSY));
-    ReleaseDC(nullptr, screen);
+    state->dpi = SystemDpi();
     state->quitOnClose = quitOnClose;
     // A fixed size with no maximise box, as the form has it.
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -553,8 +603,13 @@ HWND CreateForm1(HINSTANCE instance, bool quitOnClose)
     HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, FormClass, Utf16Of(form::Form1.caption).c_str(), style,
                                   CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
                                   nullptr, nullptr, instance, state);
-    if (!window)
+    if (!window) {
         delete state;
+        return nullptr;
+    }
+    // Made on a screen of another DPI than the system's: sized for it.
+    if (state->dpi != SystemDpi())
+        SizeForClient(window, form::Form1.clientWidth, form::Form1.clientHeight, state->dpi);
     return window;
 }
 

@@ -191,6 +191,56 @@ TEST_F(Form1Window, EachSelectorComesRightAfterItsCaption)
         EXPECT_EQ(GetWindow(Control(control), GW_HWNDPREV), Control(caption)) << control;
 }
 
+// Where a control lies in its parent (a selector's height is its field's,
+// which the font decides) and how high its font is.
+struct Laid {
+    LONG left, top, right, bottom, fontHeight;
+    bool operator==(const Laid &) const = default;
+};
+
+Laid LaidOut(HWND control)
+{
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT *>(&r), 2);
+    LOGFONTW font{};
+    GetObjectW(HFONT(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    wchar_t name[16] = {};
+    GetClassNameW(control, name, 16);
+    const bool selector = std::wstring(name) == L"ComboBox";
+    return {r.left, r.top, r.right, selector ? 0 : r.bottom, font.lfHeight};
+}
+
+// What Windows sends when the window is moved to a screen of another DPI.
+void MoveToDpi(HWND window, UINT dpi)
+{
+    RECT suggested;
+    GetWindowRect(window, &suggested);
+    suggested.right = suggested.left + MulDiv(suggested.right - suggested.left, int(dpi), 96);
+    suggested.bottom = suggested.top + MulDiv(suggested.bottom - suggested.top, int(dpi), 96);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), LPARAM(&suggested));
+}
+
+TEST_F(Form1Window, AScreenOfAnotherDpiScalesTheLayoutAndTheFontsFrom96)
+{
+    ASSERT_EQ(LaidOut(Control("cb1")), (Laid{8, 56, 105, 0, -11}));
+    ASSERT_EQ(LaidOut(Control("mm1")), (Laid{0, 0, 630, 47, -32}));
+    MoveToDpi(form, 144);
+    EXPECT_EQ(LaidOut(Control("cb1")), (Laid{12, 84, 12 + 146, 0, -17}));
+    EXPECT_EQ(LaidOut(Control("mm1")), (Laid{0, 0, 945, 71, -48}));
+    EXPECT_EQ(LaidOut(Control("Panel3")).top, 218);
+    // The picture grows with the layout.
+    BITMAP picture{};
+    GetObjectW(HBITMAP(SendMessageW(Control("Image1"), STM_GETIMAGE, IMAGE_BITMAP, 0)), sizeof picture, &picture);
+    EXPECT_EQ(picture.bmWidth, 707);
+    // And back.
+    MoveToDpi(form, 96);
+    EXPECT_EQ(LaidOut(Control("cb1")), (Laid{8, 56, 105, 0, -11}));
+    EXPECT_EQ(LaidOut(Control("mm1")), (Laid{0, 0, 630, 47, -32}));
+    GetObjectW(HBITMAP(SendMessageW(Control("Image1"), STM_GETIMAGE, IMAGE_BITMAP, 0)), sizeof picture, &picture);
+    EXPECT_EQ(picture.bmWidth, 471);
+}
+
 // The picture's hint: a tooltip of the form's names it.
 TEST_F(Form1Window, ThePictureHasItsHint)
 {
@@ -478,6 +528,16 @@ TEST_F(AboutDialog, FirstCentredOverTheWindowThenWhereTheUserLeftIt)
     DuringShowing(about).Show([&] { GetWindowRect(about, &dialog); });
     EXPECT_EQ(dialog.left, 200);
     EXPECT_EQ(dialog.top, 150);
+}
+
+TEST_F(AboutDialog, AScreenOfAnotherDpiScalesItsLayoutAndFonts)
+{
+    MoveToDpi(about, 192);
+    EXPECT_EQ(LaidOut(Part("Panel4")).left, 624);
+    EXPECT_EQ(LaidOut(Part("Label2")), (Laid{66, 16, 66 + 480, 16 + 38, -32}));
+    EXPECT_EQ(LaidOut(Part("StaticText1")).fontHeight, -26);
+    MouseOver("StaticText1");
+    EXPECT_TRUE(DrawnIn("StaticText1", Red)) << "the links still light up";
 }
 
 // The same window in a folder whose band pictures are missing or broken.
