@@ -87,6 +87,18 @@ TEST_F(MainWindowTest, HasItsLayout)
     EXPECT_EQ(form->mm1->font().pixelSize(), 32);
 }
 
+// Where a title bar offers to maximise the window anyway (Qt's own on
+// Wayland), a maximise leaves it as it was.
+TEST_F(MainWindowTest, AMaximiseGivesTheWindowBackItsNormalState)
+{
+    const QSize size = form->size();
+    form->setWindowState(Qt::WindowMaximized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isMaximized(); })) << "still maximised";
+    EXPECT_EQ(form->size(), size);
+    form->setWindowState(Qt::WindowFullScreen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isFullScreen(); })) << "still full screen";
+}
+
 TEST_F(MainWindowTest, AMousePickEvaluatesAndPaintsItsSlot)
 {
     PickWithMouse(form->cb1, QStringLiteral("Красный"));

@@ -116,6 +116,7 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
                    Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(form::AboutForm.clientWidth, form::AboutForm.clientHeight);
+    RefuseMaximise(this);
     // The layout's navy and blue texts were drawn for the button face.
     setPalette(LayoutPalette());
 }

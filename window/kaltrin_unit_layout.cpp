@@ -154,6 +154,7 @@ void TForm1::BuildLayout()
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(PixelFont(SansFace, form::WindowFontPixels));
     setPalette(LayoutPalette());
+    RefuseMaximise(this);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QColor>
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -56,4 +58,32 @@ void MarkAsGroup(QWidget *panel, const QString &name)
     (void)installed;
     panel->setProperty(GroupProperty, true);
     panel->setAccessibleName(name);
+}
+
+namespace {
+
+class MaximiseRefuser : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto *window = static_cast<QWidget *>(watched);
+            if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+                // After the change is done, not inside it.
+                QTimer::singleShot(0, window, [window] {
+                    window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+                });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void RefuseMaximise(QWidget *window)
+{
+    window->installEventFilter(new MaximiseRefuser(window));
 }

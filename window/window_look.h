@@ -1,6 +1,7 @@
 // What the windows look like and tell assistive technology, whatever the
 // desktop: the light button-face palette the layouts' fixed colours were
-// drawn for, and the accessible roles the toolkit has no widget for.
+// drawn for, the accessible roles the toolkit has no widget for, and a
+// fixed size that no maximise changes.
 #pragma once
 
 #include <QPalette>
@@ -15,3 +16,9 @@ QPalette LayoutPalette();
 // Marks `panel` as a named group of controls (the band-count buttons) for
 // assistive technology.
 void MarkAsGroup(QWidget *panel, const QString &name);
+
+// Keeps a window of fixed size from being maximised. X11 window managers
+// take the window's flags and offer no maximise button; on Wayland, Qt's
+// own title bar draws one for every window, which this makes do nothing:
+// the window goes back to its normal state at once.
+void RefuseMaximise(QWidget *window);
