@@ -5,6 +5,7 @@
 #include "about_form.h"
 #include "band_modes.h"
 #include "evaluation_cycle.h"
+#include "mode_switch.h"
 #include "form1.h"
 
 #include "code_page_1251.h"
@@ -161,6 +162,39 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{BandMode::Five, 5, {L::FirstDigit, L::Digit, L::Digit, L::Multiplier, L::Tolerance, L::None}},
         ModeCase{BandMode::Six, 6, {L::FirstDigit, L::Digit, L::Digit, L::Multiplier, L::Tolerance, L::TempCoef}}),
     [](const auto &info) { return std::to_string(info.param.bands); });
+
+// A mode switch's steps, in their order, as a window is asked for them.
+class RecordedSteps final : public ModeSwitchSteps {
+public:
+    std::vector<std::string> steps;
+    void EnableFifthAndSixth(bool fifth, bool sixth) override
+    {
+        steps.push_back(std::string("enable ") + (fifth ? "5" : "") + (sixth ? "6" : ""));
+    }
+    void FillFourBandLists() override { steps.push_back("four-band lists"); }
+    void FillFiveSixBandLists() override { steps.push_back("five- and six-band lists"); }
+    void ComboResetIndex() override { steps.push_back("reset"); }
+    void DrawColorLines() override { steps.push_back("draw"); }
+};
+
+TEST(ModeSwitch, SetsTheFlagsThenRunsTheWindowsStepsInOrder)
+{
+    const struct {
+        BandMode mode;
+        bool four, five, six;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {BandMode::Five, false, true, false, {"enable 5", "five- and six-band lists", "reset", "draw"}},
+        {BandMode::Six, false, false, true, {"enable 56", "five- and six-band lists", "reset", "draw"}},
+        {BandMode::Four, true, false, false, {"enable ", "four-band lists", "reset", "draw"}},
+    };
+    for (const auto &c : cases) {
+        RecordedSteps window;
+        SwitchMode(c.mode, window);
+        EXPECT_EQ(window.steps, c.steps);
+        EXPECT_EQ((std::array<bool, 3>{FourBands, FiveBands, SixBands}), (std::array<bool, 3>{c.four, c.five, c.six}));
+    }
+}
 
 // The cycle a window runs after each pick, without a toolkit: the texts go
 // to the library as Windows-1251 band names, and each stored name finds its

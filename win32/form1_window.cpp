@@ -19,6 +19,7 @@
 #include "bitmap_check.h"
 #include "evaluation_cycle.h"
 #include "form1.h"
+#include "mode_switch.h"
 
 #include "colour_code.h"
 
@@ -51,8 +52,10 @@ struct Form1State {
     HBITMAP resistorShown = nullptr;    // scaled to the window's DPI, where that is not 96
     BandNameArray bandNames;
     std::array<std::size_t, 6> typed{}; // each field's length after the user's last edit
-    bool selfEdit = false;              // the program itself is changing a selector
-    bool quitOnClose = false;           // the program ends with the window
+    std::array<bool, 6> slotUsed{true, true, true, true, false, false}; // by the band-count mode
+    form::BandMode mode = form::BandMode::Four;
+    bool selfEdit = false;    // the program itself is changing a selector
+    bool quitOnClose = false; // the program ends with the window
 };
 
 Form1State *StateOf(HWND form)
@@ -126,8 +129,7 @@ void DrawColorLines(Form1State &s)
         HWND slot = ControlAt(s, SlotNames[std::size_t(band - 1)]);
         const HBITMAP picture = ColorIndex >= 1 && ColorIndex <= 12 ? s.pictures[std::size_t(ColorIndex)] : nullptr;
         SetWindowLongPtrW(slot, GWLP_USERDATA, LONG_PTR(picture));
-        const bool used = IsWindowEnabled(ControlAt(s, SelectorNames[std::size_t(band - 1)])) || band <= 4;
-        ShowWindow(slot, picture && used ? SW_SHOWNA : SW_HIDE);
+        ShowWindow(slot, picture && s.slotUsed[std::size_t(band - 1)] ? SW_SHOWNA : SW_HIDE);
         InvalidateRect(slot, nullptr, TRUE);
     }
 }
@@ -169,29 +171,54 @@ void go(Form1State &s)
     vivod(s);
 }
 
+// The steps of a band-count mode switch, with Windows' controls.
+class ModeSwitch final : public form::ModeSwitchSteps {
+public:
+    explicit ModeSwitch(Form1State &s) : s(s) {}
+
+    void EnableFifthAndSixth(bool fifth, bool sixth) override
+    {
+        EnableWindow(ControlAt(s, "cb5"), fifth);
+        EnableWindow(ControlAt(s, "cb6"), sixth);
+        s.slotUsed[4] = fifth;
+        s.slotUsed[5] = sixth;
+    }
+    void FillFourBandLists() override { FillMiddleLists(form::BandMode::Four); }
+    void FillFiveSixBandLists() override { FillMiddleLists(form::BandMode::Five); }
+    void ComboResetIndex() override
+    {
+        SetWindowTextW(ControlAt(s, "mm1"), L"");
+        s.selfEdit = true;
+        for (std::size_t i = 0; i < SelectorNames.size(); ++i) {
+            HWND selector = ControlAt(s, SelectorNames[i]);
+            SendMessageW(selector, CB_SETCURSEL, WPARAM(-1), 0);
+            SetWindowTextW(selector, Prompt);
+            s.typed[i] = 0;
+        }
+        s.selfEdit = false;
+    }
+    void DrawColorLines() override { ::DrawColorLines(s); }
+
+private:
+    void FillMiddleLists(form::BandMode mode)
+    {
+        const form::ModeColumn &column = form::ModeOf(mode);
+        SetList(s, ControlAt(s, "cb3"), column.lists[2]);
+        SetList(s, ControlAt(s, "cb4"), column.lists[3]);
+        SetWindowTextW(ControlAt(s, "mm1"), L"");
+    }
+
+    Form1State &s;
+};
+
+// Choosing the mode that is already chosen does nothing.
 void SwitchMode(Form1State &s, form::BandMode mode)
 {
-    const form::ModeColumn &column = form::ModeOf(mode);
-    FourBands = column.fourBands;
-    FiveBands = column.fiveBands;
-    SixBands = column.sixBands;
-    EnableWindow(ControlAt(s, "cb5"), column.uses(5));
-    EnableWindow(ControlAt(s, "cb6"), column.uses(6));
-    SetList(s, ControlAt(s, "cb3"), column.lists[2]);
-    SetList(s, ControlAt(s, "cb4"), column.lists[3]);
-    // Every selector back to the prompt, with nothing selected.
-    s.selfEdit = true;
-    for (std::size_t i = 0; i < SelectorNames.size(); ++i) {
-        HWND selector = ControlAt(s, SelectorNames[i]);
-        SendMessageW(selector, CB_SETCURSEL, WPARAM(-1), 0);
-        SetWindowTextW(selector, Prompt);
-        s.typed[i] = 0;
-    }
-    s.selfEdit = false;
-    SetWindowTextW(ControlAt(s, "mm1"), L"");
-    for (BandName &name : s.bandNames.names)
-        name.length = 0;
-    DrawColorLines(s);
+    if (mode == s.mode)
+        return;
+    s.mode = mode;
+    ModeSwitch steps(s);
+    form::SwitchMode(mode, steps);
 }
 
 // Typing into a selector's field completes it to the first entry that

@@ -97,7 +97,7 @@ void TForm1::go()
     for (std::size_t i = 0; i < selectors.size(); ++i)
         texts[i] = ToCp1251(selectors[i]->SelectedText());
     Evaluate(BandNames, texts);
-    DrawColorLines(*this);
+    ::DrawColorLines(*this);
     vivod();
 }
 
@@ -134,21 +134,21 @@ void TForm1::rb3Click()
 
 void TForm1::SwitchMode(BandMode mode)
 {
-    const BandModeColumn &column = ModeColumn(mode);
-    FourBands = column.FourBands;
-    FiveBands = column.FiveBands;
-    SixBands = column.SixBands;
-    cb5->setEnabled(column.uses(5));
-    cb6->setEnabled(column.uses(6));
-    clline5->setVisible(column.uses(5));
-    clLine6->setVisible(column.uses(6));
-    if (mode == BandMode::Four)
-        FillFourBandLists();
-    else
-        FillFiveSixBandLists();
-    ComboResetIndex();
-    DrawColorLines(*this);
+    kaltrin_form::SwitchMode(mode, *this);
     UpdateBandButtonFocus();
+}
+
+void TForm1::EnableFifthAndSixth(bool fifth, bool sixth)
+{
+    cb5->setEnabled(fifth);
+    cb6->setEnabled(sixth);
+    clline5->setVisible(fifth);
+    clLine6->setVisible(sixth);
+}
+
+void TForm1::DrawColorLines()
+{
+    ::DrawColorLines(*this);
 }
 
 void TForm1::FillFourBandLists()

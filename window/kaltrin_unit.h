@@ -11,6 +11,8 @@
 #include "colour_lists.h"
 #include "evaluation_step.h"
 
+#include "mode_switch.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -27,7 +29,7 @@ class ResultAnnouncer;
 // What every selector shows with nothing selected.
 inline constexpr QStringView PromptText = u"Введите цвет";
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, private kaltrin_form::ModeSwitchSteps {
     Q_OBJECT
 
 public:
@@ -40,9 +42,9 @@ public:
     // Shows NominalText in the result box.
     void vivod();
     // Every selector back to the prompt, with nothing selected.
-    void ComboResetIndex();
-    void FillFourBandLists();
-    void FillFiveSixBandLists();
+    void ComboResetIndex() override;
+    void FillFourBandLists() override;
+    void FillFiveSixBandLists() override;
 
     // The band slots and the selectors, by band position 1..6 at 0..5.
     std::array<QLabel *, 6> BandSlots() const;
@@ -82,6 +84,9 @@ private:
     void BuildLayout();
     void BindHandlers();
     void SwitchMode(BandMode mode);
+    // The mode switch's steps that are drawing.
+    void EnableFifthAndSixth(bool fifth, bool sixth) override;
+    void DrawColorLines() override;
     // The lists of cb3 and cb4 from the mode's column; empties the result box.
     void FillMiddleLists(BandMode mode);
     void UpdateBandButtonFocus();

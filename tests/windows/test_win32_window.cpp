@@ -130,16 +130,43 @@ TEST_F(Form1Window, FiveBandsChangeTheListsAndStartAgain)
     EXPECT_EQ(SendMessageW(Control("cb1"), CB_GETCURSEL, 0, 0), CB_ERR);
     EXPECT_EQ(TextOf(Control("cb1")), L"Введите цвет");
     EXPECT_EQ(Result(), L"");
-    EXPECT_FALSE(Shown(Control("clLine1")));
+    // The slots keep the colours of the last evaluation until the next pick.
+    EXPECT_TRUE(Shown(Control("clLine1")));
     Pick("cb1", L"Жёлтый");
     Pick("cb2", L"Фиолетовый");
     Pick("cb3", L"Зелёный");
     Pick("cb4", L"Золотистый");
     Pick("cb5", L"Зелёный");
     EXPECT_EQ(Result(), L"47,5 Ом ±0,5%");
+    // The mode that is chosen already: nothing happens.
+    Click("rb2");
+    EXPECT_EQ(Result(), L"47,5 Ом ±0,5%");
+    EXPECT_EQ(TextOf(Control("cb5")), L"Зелёный");
     Click("rb3");
     EXPECT_TRUE(IsWindowEnabled(Control("cb6")));
     EXPECT_EQ(Result(), L"");
+}
+
+TEST_F(Form1Window, FourBandsAfterFiveHideTheFifthSlotAndKeepTheOthers)
+{
+    Click("rb2");
+    for (const auto &[selector, colour] : {std::pair{"cb1", L"Красный"},
+                                           {"cb2", L"Красный"},
+                                           {"cb3", L"Чёрный"},
+                                           {"cb4", L"Коричневый"},
+                                           {"cb5", L"Золотистый"}})
+        Pick(selector, colour);
+    EXPECT_TRUE(Shown(Control("clline5")));
+    Click("rb1");
+    EXPECT_FALSE(Shown(Control("clline5")));
+    for (const char *slot : {"clLine1", "clLine2", "clLine3", "clLine4"})
+        EXPECT_TRUE(Shown(Control(slot))) << slot;
+    EXPECT_EQ(TextOf(Control("cb1")), L"Введите цвет");
+    // The next pick reads the reset selectors: the slots without a colour empty.
+    Pick("cb1", L"Голубой");
+    EXPECT_TRUE(Shown(Control("clLine1")));
+    EXPECT_FALSE(Shown(Control("clLine2")));
+    EXPECT_EQ(Result(), L"Не выбран цвет второй полосы");
 }
 
 TEST_F(Form1Window, TypingCompletesToTheFirstEntryAndSelectsTheRest)
