@@ -7,7 +7,6 @@
 #include "accessible_names.h"
 #include "dpi_scaling.h"
 #include "error_box.h"
-#include "form1_window.h"
 #include "link_window.h"
 #include "panel_window.h"
 #include "pixel_font.h"

@@ -1,6 +1,8 @@
 // The About dialog's links: drawing, the mouse and the keyboard.
 #include "link_window.h"
 
+#include <string>
+
 namespace {
 
 HWND FormOf(HWND link)
@@ -17,12 +19,12 @@ void Paint(HWND link, HDC dc)
     if (style & LinkSunken) {
         DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
     }
-    wchar_t text[256] = {};
-    const int length = GetWindowTextW(link, text, 256);
+    std::wstring text(std::size_t(GetWindowTextLengthW(link)) + 1, L'\0');
+    const int length = GetWindowTextW(link, text.data(), int(text.size()));
     const HGDIOBJ old = SelectObject(dc, HFONT(GetWindowLongPtrW(link, GWLP_USERDATA)));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, COLORREF(SendMessageW(FormOf(link), LinkColourOf, 0, LPARAM(link))));
-    DrawTextW(dc, text, length, &r,
+    DrawTextW(dc, text.data(), length, &r,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | ((style & LinkCentred) ? DT_CENTER : DT_LEFT));
     SelectObject(dc, old);
     if (GetFocus() == link) {
