@@ -29,9 +29,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <exception>
 #include <map>
-#include <vector>
+#include <string>
 
 namespace form = kaltrin_form;
 
