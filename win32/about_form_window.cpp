@@ -12,6 +12,7 @@
 #include "pixel_font.h"
 #include "shell_open.h"
 #include "win32_text.h"
+#include "window_class.h"
 
 #include "about_form.h"
 
@@ -262,14 +263,7 @@ HWND CreateAboutForm(HINSTANCE instance, HWND owner)
 {
     RegisterPanelClass(instance);
     RegisterLinkClass(instance);
-    WNDCLASSEXW dialog{};
-    dialog.cbSize = sizeof dialog;
-    dialog.lpfnWndProc = AboutProcedure;
-    dialog.hInstance = instance;
-    dialog.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
-    dialog.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);
-    dialog.lpszClassName = AboutClass;
-    RegisterClassExW(&dialog);
+    RegisterWindowClass(instance, AboutClass, AboutProcedure);
 
     auto *state = new AboutState;
     state->instance = instance;

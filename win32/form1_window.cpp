@@ -13,6 +13,7 @@
 #include "resistor_picture.h"
 #include "shell_open.h"
 #include "win32_text.h"
+#include "window_class.h"
 
 #include "band_modes.h"
 #include "band_pictures.h"
@@ -608,15 +609,7 @@ LRESULT CALLBACK FormProcedure(HWND form, UINT message, WPARAM wParam, LPARAM lP
 HWND CreateForm1(HINSTANCE instance, bool quitOnClose)
 {
     RegisterPanelClass(instance);
-    WNDCLASSEXW main{};
-    main.cbSize = sizeof main;
-    main.lpfnWndProc = FormProcedure;
-    main.hInstance = instance;
-    main.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
-    main.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);
-    main.lpszClassName = FormClass;
-    main.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    RegisterClassExW(&main);
+    RegisterWindowClass(instance, FormClass, FormProcedure, LoadIconW(instance, MAKEINTRESOURCEW(1)));
 
     auto *state = new Form1State;
     state->instance = instance;

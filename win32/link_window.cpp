@@ -1,6 +1,8 @@
 // The About dialog's links: drawing, the mouse and the keyboard.
 #include "link_window.h"
 
+#include "window_class.h"
+
 #include <string>
 
 namespace {
@@ -104,11 +106,6 @@ LRESULT CALLBACK LinkProcedure(HWND link, UINT message, WPARAM wParam, LPARAM lP
 
 void RegisterLinkClass(HINSTANCE instance)
 {
-    WNDCLASSEXW link{};
-    link.cbSize = sizeof link;
-    link.lpfnWndProc = LinkProcedure;
-    link.hInstance = instance;
-    link.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);
-    link.lpszClassName = LinkClass;
-    RegisterClassExW(&link);
+    // The hand cursor is set on WM_SETCURSOR.
+    RegisterWindowClass(instance, LinkClass, LinkProcedure);
 }

@@ -1,6 +1,8 @@
 // The forms' panels: their bevels, and what they hand to their form.
 #include "panel_window.h"
 
+#include "window_class.h"
+
 namespace {
 
 LRESULT CALLBACK PanelProcedure(HWND panel, UINT message, WPARAM wParam, LPARAM lParam)
@@ -31,12 +33,5 @@ LRESULT CALLBACK PanelProcedure(HWND panel, UINT message, WPARAM wParam, LPARAM 
 
 void RegisterPanelClass(HINSTANCE instance)
 {
-    WNDCLASSEXW panel{};
-    panel.cbSize = sizeof panel;
-    panel.lpfnWndProc = PanelProcedure;
-    panel.hInstance = instance;
-    panel.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
-    panel.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);
-    panel.lpszClassName = PanelClass;
-    RegisterClassExW(&panel);
+    RegisterWindowClass(instance, PanelClass, PanelProcedure);
 }

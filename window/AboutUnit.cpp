@@ -24,11 +24,6 @@ namespace {
 
 namespace form = kaltrin_form;
 
-QString Text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 QColor ColourOf(const form::Colour &c)
 {
     return QColor(c.red, c.green, c.blue);

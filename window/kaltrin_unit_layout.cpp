@@ -31,11 +31,6 @@ namespace {
 
 namespace form = kaltrin_form;
 
-QString Text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 QRect Place(const form::Rect &r)
 {
     return {r.left, r.top, r.width, r.height};
