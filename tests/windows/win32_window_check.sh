@@ -20,10 +20,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$here/../x11/x11_helpers.sh"
 work=$(mktemp -d)
 xwork=$work
+at_exit "rm -rf '$xwork'"
 start_xvfb
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$xwork"' EXIT
+at_exit 'kill "$xvfb" 2>/dev/null'
 wine_prepare
-trap 'WINEPREFIX="$work/prefix" "$wineserver" -k 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$work" "$xwork"' EXIT
 run="$work/run"
 mkdir -p "$run"
 cp "$checks/x64/test_win32_window.exe" "$checks/x64/Kaltrin.exe" "$checks/x64/Kaltrin_Library_2.dll" "$run/"

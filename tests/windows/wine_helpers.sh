@@ -2,9 +2,19 @@
 # of the check's own made ready in a temporary folder that goes at exit.
 # Source it; it sets wine, wineserver and work, and exports WINEPREFIX.
 
-# Exits 77 (skipped) with the reason where wine64 is missing. With
-# "transient", the server ends a moment after the prefix's last program, so
-# that "$wineserver" -w waits for all that the check's programs started.
+# Commands run when the check exits, the last one given first; each caller
+# adds its own, so that a later one never drops an earlier one (an X server
+# left behind would hold the test's output open until its timeout).
+exit_steps=()
+at_exit() {
+    exit_steps=("$1" "${exit_steps[@]}")
+    trap 'for step in "${exit_steps[@]}"; do eval "$step"; done' EXIT
+}
+
+# Exits 77 (skipped) with the reason where wine64 is missing or cannot make a
+# prefix. With "transient", the server ends a moment after the prefix's last
+# program, so that "$wineserver" -w waits for all that the check's programs
+# started.
 wine_prepare() {
     wine=$(command -v wine64 || true)
     [ -n "$wine" ] || [ ! -x /usr/lib/wine/wine64 ] || wine=/usr/lib/wine/wine64
@@ -12,10 +22,22 @@ wine_prepare() {
     wineserver=$(command -v wineserver || true)
     [ -n "$wineserver" ] || wineserver=$(dirname "$wine")/wineserver
     work=$(mktemp -d)
-    trap 'WINEPREFIX="$work/prefix" "$wineserver" -k 2>/dev/null; rm -rf "$work"' EXIT
+    local prefix_work=$work
+    at_exit "WINEPREFIX='$prefix_work/prefix' '$wineserver' -k 2>/dev/null; rm -rf '$prefix_work'"
     export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-    # Else one server for the whole check, so that each program starts at once.
-    mkdir -p "$WINEPREFIX"
-    [ "${1:-}" = transient ] || "$wineserver" -p
-    "$wine" wineboot --init >/dev/null 2>&1 || { echo "wine cannot make a prefix here: skipped"; exit 77; }
+    # A second try from an empty prefix where the first fails or hangs (a
+    # loaded machine); what wine said is shown if that fails too.
+    local try
+    for try in 1 2; do
+        "$wineserver" -k 2>/dev/null || true
+        rm -rf "$WINEPREFIX"
+        mkdir -p "$WINEPREFIX"
+        # Else one server for the whole check, so that each program starts at once.
+        [ "${1:-}" = transient ] || "$wineserver" -p </dev/null >/dev/null 2>&1
+        timeout 300 "$wine" wineboot --init </dev/null >"$work/wineboot.log" 2>&1 && return 0
+        echo "wineboot --init failed (exit $?, try $try)"
+    done
+    tr -d '\r' <"$work/wineboot.log" | tail -n 20
+    echo "wine cannot make a prefix here: skipped"
+    exit 77
 }

@@ -23,7 +23,7 @@ wait_until() {
 # whenever its last client goes (an xdotool call, say), losing the keyboard
 # map and any program that was connecting just then.
 start_xvfb() {
-    Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$work/display" </dev/null >/dev/null 2>"$work/xvfb.log" &
     xvfb=$!
     wait_for test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb
