@@ -8,7 +8,13 @@
 exit_steps=()
 at_exit() {
     exit_steps=("$1" "${exit_steps[@]}")
-    trap 'for step in "${exit_steps[@]}"; do eval "$step"; done' EXIT
+    trap 'for step in "${exit_steps[@]}"; do eval "$step" || true; done' EXIT
+}
+
+# Ends the server of the prefix "$1" with every program it runs, and waits
+# until it is gone, so that it writes nothing into the folder after that.
+wine_stop() {
+    WINEPREFIX=$1 "$wineserver" -k 2>/dev/null && WINEPREFIX=$1 "$wineserver" -w 2>/dev/null || true
 }
 
 # Exits 77 (skipped) with the reason where wine64 is missing or cannot make a
@@ -23,13 +29,13 @@ wine_prepare() {
     [ -n "$wineserver" ] || wineserver=$(dirname "$wine")/wineserver
     work=$(mktemp -d)
     local prefix_work=$work
-    at_exit "WINEPREFIX='$prefix_work/prefix' '$wineserver' -k 2>/dev/null; rm -rf '$prefix_work'"
+    at_exit "wine_stop '$prefix_work/prefix'; rm -rf '$prefix_work'"
     export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     # A second try from an empty prefix where the first fails or hangs (a
     # loaded machine); what wine said is shown if that fails too.
     local try
     for try in 1 2; do
-        "$wineserver" -k 2>/dev/null || true
+        wine_stop "$WINEPREFIX"
         rm -rf "$WINEPREFIX"
         mkdir -p "$WINEPREFIX"
         # Else one server for the whole check, so that each program starts at once.
